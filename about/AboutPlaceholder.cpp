@@ -1,0 +1,1 @@
+// The About and author windows live here.

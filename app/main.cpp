@@ -1,0 +1,21 @@
+#include "platform/Form.h"
+#include "platform/WindowFont.h"
+#include "scheduler/FrmMain.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvik Task Scheduler"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setDesktopFileName(QStringLiteral("orvik-task-scheduler"));
+    installFontSubstitutes();
+
+    FrmMain &main = DefaultInstance<FrmMain>::load();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    main.move(screen.center() - main.rect().center());
+    DefaultInstance<FrmMain>::show();
+    return app.exec();
+}

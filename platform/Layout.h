@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+enum class ControlKind { Label, TextBox, MultiLineTextBox, PushButton, OptionButton, Frame, SpinButton };
+
+// One row of a window's layout table. Positions are twips from the
+// container's top-left corner; a tab index of -1 means the control takes no
+// place in the tab order. Rows are listed from the top of the drawing order down.
+struct ControlSpec {
+    QString name;
+    ControlKind kind;
+    QString container;  // "" for the window's client area
+    QString caption;
+    double left, top, width, height;
+    int tabIndex;
+};
+
+// Builds a window's controls from its layout table and keeps them by name.
+class LayoutBuilder {
+public:
+    LayoutBuilder(QWidget *client, const QList<ControlSpec> &table);
+
+    template <class T>
+    T *get(const QString &name) const { return static_cast<T *>(controls_.value(name)); }
+    const QHash<QString, QWidget *> &controls() const { return controls_; }
+
+private:
+    QHash<QString, QWidget *> controls_;
+};

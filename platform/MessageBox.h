@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Question };
+enum class MsgResult { Ok, Yes, No };
+
+struct MsgBoxRequest {
+    QString text;
+    QString title;  // empty: the application's title
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    MsgResult defaultButton = MsgResult::Ok;
+};
+
+// Modal message box. Timers keep ticking while it is open (it runs a nested
+// event loop), so callers must expect re-entrant ticks.
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual MsgResult show(const MsgBoxRequest &request) = 0;
+};
+
+class QtMessageBox : public MessageBoxService {
+public:
+    MsgResult show(const MsgBoxRequest &request) override;
+};
+
+inline const QString kAppTitle = QStringLiteral("Orvik Task Scheduler");
+
+// The Yes/No question every confirmation of the program uses.
+MsgBoxRequest confirmation(const QString &text, const QString &title);
+MsgBoxRequest errorBox(const QString &description);

@@ -1,0 +1,25 @@
+#include "platform/Services.h"
+
+namespace {
+
+Services realServices()
+{
+    static QtMessageBox messageBox;
+    static QtBeep beep;
+    static DiskFileService files;
+    static DetachedProcessStarter processes;
+    static DesktopUrlOpener urls;
+    static QtFileDialog fileDialog;
+    static ProcessExit programEnd;
+    return {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd};
+}
+
+}  // namespace
+
+Services &services()
+{
+    static Services current = realServices();
+    return current;
+}
+
+void resetServices() { services() = realServices(); }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Fonts named by the layouts may be missing on this desktop; the nearest
+// installed faces stand in at the same size and weight.
+void installFontSubstitutes();
+QFont layoutFont(const QString &family, double points, bool bold);

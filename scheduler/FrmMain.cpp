@@ -1,0 +1,130 @@
+#include "scheduler/FrmMain.h"
+
+#include "platform/AutoSizeLabel.h"
+#include "platform/Layout.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "platform/UpDown.h"
+#include "platform/WindowFont.h"
+#include "scheduler/BatchLauncher.h"
+#include "scheduler/Countdown.h"
+#include "scheduler/FrmMainLayout.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+QTimer *makeTimer(QObject *parent, int interval, Qt::TimerType type)
+{
+    auto *timer = new QTimer(parent);
+    timer->setInterval(interval);
+    timer->setTimerType(type);
+    return timer;
+}
+
+// Frame animations step once per frame; the layout's 1 ms would only burn CPU.
+constexpr int kFrameIntervalMs = 16;
+
+}  // namespace
+
+FrmMain::FrmMain()
+    : Form(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(kAppTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/orvik.png")));
+    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    menuBar = new QMenuBar(this);
+    menuBar->setNativeMenuBar(false);
+    About = menuBar->addMenu(QStringLiteral("&About"));
+    About->setObjectName(QStringLiteral("About"));
+    About_AppName = About->addAction(QStringLiteral("About &Orvik Task Scheduler"));
+    About_AppName->setObjectName(QStringLiteral("About_AppName"));
+    About_AppName->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    About_AppName->setShortcutContext(Qt::WindowShortcut);
+    addAction(About_AppName);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    const LayoutBuilder layout(client_, frmMainLayout());
+    CmdOK = layout.get<QPushButton>("CmdOK");
+    CmdExit = layout.get<QPushButton>("CmdExit");
+    CmdPrg = layout.get<QPushButton>("CmdPrg");
+    Frame1 = layout.get<QGroupBox>("Frame1");
+    Frame2 = layout.get<QGroupBox>("Frame2");
+    TxtMTitle = layout.get<QLineEdit>("TxtMTitle");
+    TxtPrg = layout.get<QLineEdit>("TxtPrg");
+    TxtMText = layout.get<QPlainTextEdit>("TxtMText");
+    OpDM = layout.get<QRadioButton>("OpDM");
+    OpSP = layout.get<QRadioButton>("OpSP");
+    LblMText = layout.get<AutoSizeLabel>("LblMText");
+    LblMTitle = layout.get<AutoSizeLabel>("LblMTitle");
+    LblPrg = layout.get<AutoSizeLabel>("LblPrg");
+    Lbl = layout.get<AutoSizeLabel>("Lbl");
+    const int ranges[3] = {99, 59, 59};
+    for (int i = 0; i < 3; ++i) {
+        const QString index = QStringLiteral("(%1)").arg(i);
+        Txt1[i] = layout.get<QLineEdit>(QStringLiteral("Txt1") + index);
+        UD1[i] = layout.get<UpDown>(QStringLiteral("UD1") + index);
+        Lbl1[i] = layout.get<AutoSizeLabel>(QStringLiteral("Lbl1") + index);
+        Txt1[i]->setMaxLength(2);
+        UD1[i]->setBuddy(Txt1[i]);
+        UD1[i]->setRange(0, ranges[i]);
+    }
+    TxtMTitle->setMaxLength(50);
+    Lbl->setVisible(false);
+
+    Timer = makeTimer(this, 1000, Qt::PreciseTimer);
+    Timer1 = makeTimer(this, kFrameIntervalMs, Qt::PreciseTimer);
+    Timer2 = makeTimer(this, kFrameIntervalMs, Qt::PreciseTimer);
+    Timer3 = makeTimer(this, 1000, Qt::PreciseTimer);
+
+    const int menuHeight = menuBar->sizeHint().height();
+    const QSize clientSize(twips::toPx(kFrmMainClientWidth), twips::toPx(kFrmMainClientHeight));
+    menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
+    client_->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
+    setFixedSize(clientSize.width(), menuHeight + clientSize.height());
+
+    launcher_ = new BatchLauncher(Timer3, this);
+    countdown_ = new Countdown({CmdOK, Lbl, Timer, Txt1, OpSP, TxtPrg, TxtMTitle, TxtMText},
+                               [this](bool state) { ED(state); }, launcher_, this);
+
+    connect(CmdOK, &QPushButton::clicked, countdown_, &Countdown::CmdOK_Click);
+    connect(Timer, &QTimer::timeout, countdown_, &Countdown::Timer_Timer);
+    connect(Timer3, &QTimer::timeout, launcher_, &BatchLauncher::Timer3_Timer);
+
+    // CmdExit is the window's cancel button.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CmdExit, &QPushButton::click);
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::Form_Load()
+{
+    OpSP->setChecked(true);
+    OpSP->setFocus();
+}
+
+void FrmMain::ED(bool state)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             Frame1, OpSP, LblPrg, TxtPrg, CmdPrg, OpDM, LblMTitle, TxtMTitle, LblMText, TxtMText, Frame2})
+        control->setEnabled(state);
+    for (int i = 0; i < 3; ++i) {
+        Lbl1[i]->setEnabled(state);
+        Txt1[i]->setEnabled(state);
+        UD1[i]->setEnabled(state);
+    }
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what building and testing need (Debian 12), when it is missing.
+# Sourced by run.sh and test.sh.
+set -euo pipefail
+
+orvik_packages_build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+                      fonts-liberation fonts-dejavu-core xdg-utils)
+orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
+                     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11)
+
+orvik_install() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+orvik_build() {
+  local root build
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  build="${ORVIK_BUILD_DIR:-$root/build}"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+  ORVIK_BUILD="$build"
+}

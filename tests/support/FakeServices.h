@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QHash>
+#include <QList>
+#include <functional>
+
+// Records every box and answers from a queue (Ok or No when it runs dry).
+// `whileOpen` runs inside show(), as ticks that arrive in a box's nested loop would.
+class FakeMessageBox : public MessageBoxService {
+public:
+    MsgResult show(const MsgBoxRequest &request) override;
+
+    QList<MsgBoxRequest> shown;
+    QList<MsgResult> answers;
+    std::function<void(const MsgBoxRequest &)> whileOpen;
+    int openNow = 0;
+    int mostOpenAtOnce = 0;
+};
+
+class FakeBeep : public BeepService {
+public:
+    void beep() override { ++count; }
+    int count = 0;
+};
+
+// A real folder on disk (a temporary one set by the test) as program folder;
+// writes can be made to fail.
+class FakeFiles : public DiskFileService {
+public:
+    QString programFolder() override { return folder; }
+    void writeTextFile(const QString &path, const QStringList &lines) override;
+    QString folder;
+    QString failWith;  // non-empty: every write throws this description
+    int writes = 0;
+};
+
+class FakeProcesses : public ProcessStarter {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString workingFolder;
+        WindowMode mode;
+    };
+    void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+               WindowMode mode) override;
+    QList<Start> started;
+    QString failWith;
+};
+
+class FakeUrlOpener : public UrlOpener {
+public:
+    bool open(const QString &address) override
+    {
+        opened << address;
+        return result;
+    }
+    QStringList opened;
+    bool result = true;
+};
+
+class FakeFileDialog : public FileDialogService {
+public:
+    std::optional<QString> openFile(QWidget *parent, const QString &title,
+                                    const QList<FileFilter> &filters) override;
+    QString lastTitle;
+    QList<FileFilter> lastFilters;
+    std::optional<QString> answer;  // nothing: the user cancels
+    QString failWith;
+    int opened = 0;
+};
+
+class FakeProgramEnd : public ProgramEnd {
+public:
+    void end() override { ++ended; }
+    int ended = 0;
+};
+
+// Installs the doubles for the lifetime of the object and puts the real
+// services back afterwards.
+class FakeServices {
+public:
+    FakeServices();
+    ~FakeServices();
+    FakeMessageBox messageBox;
+    FakeBeep beep;
+    FakeFiles files;
+    FakeProcesses processes;
+    FakeUrlOpener urls;
+    FakeFileDialog fileDialog;
+    FakeProgramEnd programEnd;
+};

@@ -1,0 +1,243 @@
+#include "platform/AutoSizeLabel.h"
+#include "platform/Form.h"
+#include "platform/RuntimeError.h"
+#include "scheduler/Countdown.h"
+#include "scheduler/FrmMain.h"
+#include "scheduler/ProgramLauncher.h"
+#include "tests/support/FakeServices.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include "platform/UpDown.h"
+#include <QGroupBox>
+
+namespace {
+
+class FakeLauncher : public ProgramLauncher {
+public:
+    void launch(const QString &program) override
+    {
+        attempts << program;
+        if (failuresLeft > 0) {
+            --failuresLeft;
+            throw RuntimeError(QStringLiteral("Permission denied"));
+        }
+    }
+    QStringList attempts;
+    int failuresLeft = 0;
+};
+
+const QString kPrefix = QStringLiteral("Time Remaining for Task ");
+
+}  // namespace
+
+class TestCountdown : public QObject {
+    Q_OBJECT
+    FakeServices *fakes = nullptr;
+    FakeLauncher launcher;
+    FrmMain *w = nullptr;
+
+    void setPeriod(const QString &h, const QString &m, const QString &s)
+    {
+        w->Txt1[0]->setText(h);
+        w->Txt1[1]->setText(m);
+        w->Txt1[2]->setText(s);
+    }
+    void chooseMessage(const QString &title, const QString &text)
+    {
+        w->OpDM->setChecked(true);
+        w->TxtMTitle->setText(title);
+        w->TxtMText->setPlainText(text);
+    }
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            w->countdown().Timer_Timer();
+    }
+    bool inputsEnabled() const
+    {
+        const QList<QWidget *> inputs{w->Frame1, w->OpSP, w->TxtPrg, w->CmdPrg, w->OpDM, w->TxtMTitle,
+                                      w->TxtMText, w->Frame2, w->Txt1[0], w->Txt1[2], w->UD1[1], w->Lbl1[2]};
+        for (QWidget *c : inputs)
+            if (!c->isEnabled())
+                return false;
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        fakes = new FakeServices;
+        launcher = FakeLauncher();
+        w = &DefaultInstance<FrmMain>::load();
+        w->countdown().setLauncher(&launcher);
+    }
+    void cleanup()
+    {
+        DefaultInstance<FrmMain>::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete fakes;
+    }
+
+    void defaultPeriodCountsThirtyTicksThenActs()
+    {
+        chooseMessage(QStringLiteral("Tea"), QStringLiteral("Line one\nLine two"));
+        w->CmdOK->click();
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QVERIFY(w->Lbl->isVisibleTo(w));
+        QCOMPARE(w->Lbl->text(), kPrefix + "00:00:30");
+        QVERIFY(w->Timer->isActive());
+        QCOMPARE(w->Timer->timerType(), Qt::PreciseTimer);
+        QCOMPARE(w->Timer->interval(), 1000);
+        QVERIFY(!inputsEnabled());
+        QVERIFY(w->CmdExit->isEnabled());
+
+        tick();
+        QCOMPARE(w->Lbl->text(), kPrefix + "00:00:29");
+        tick(29);
+        QCOMPARE(w->Lbl->text(), kPrefix + "00:00:00");
+        QVERIFY(fakes->messageBox.shown.isEmpty());
+
+        tick();
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        const MsgBoxRequest box = fakes->messageBox.shown.first();
+        QCOMPARE(box.text, QStringLiteral("Line one\nLine two"));
+        QCOMPARE(box.title, QStringLiteral("Tea"));
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(box.icon, MsgIcon::None);
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        QVERIFY(!w->Lbl->isVisibleTo(w));
+        QCOMPARE(w->Lbl->text(), QString());
+        QVERIFY(!w->Timer->isActive());
+        QVERIFY(inputsEnabled());
+    }
+
+    void firstTicks_data()
+    {
+        QTest::addColumn<QString>("h");
+        QTest::addColumn<QString>("m");
+        QTest::addColumn<QString>("s");
+        QTest::addColumn<QString>("atStart");
+        QTest::addColumn<QString>("afterFirstTick");
+        QTest::addColumn<int>("count");
+        QTest::newRow("zero") << "00" << "00" << "00" << "00:00:00" << "" << 0;
+        QTest::newRow("empty seconds") << "00" << "05" << "" << "00:05:" << "00:04:59" << 300;
+        QTest::newRow("largest") << "99" << "59" << "59" << "99:59:59" << "99:59:58" << 359999;
+        QTest::newRow("twelve hours") << "12" << "00" << "00" << "12:00:00" << "11:59:59" << 43200;
+        QTest::newRow("ten hours one second") << "10" << "00" << "01" << "10:00:01" << "10:00:00" << 36001;
+        QTest::newRow("pasted text counts its leading number") << "00" << "00" << "4x" << "00:00:4x" << "00:00:03" << 4;
+    }
+    void firstTicks()
+    {
+        QFETCH(QString, h);
+        QFETCH(QString, m);
+        QFETCH(QString, s);
+        QFETCH(QString, atStart);
+        QFETCH(QString, afterFirstTick);
+        QFETCH(int, count);
+        chooseMessage(QString(), QStringLiteral("due"));
+        setPeriod(h, m, s);
+        w->CmdOK->click();
+        QCOMPARE(w->Lbl->text(), kPrefix + atStart);
+        QCOMPARE(w->countdown().remainingSeconds(), count);
+        tick();
+        if (count == 0) {
+            QCOMPARE(fakes->messageBox.shown.size(), 1);
+            QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        } else {
+            QCOMPARE(w->Lbl->text(), kPrefix + afterFirstTick);
+            QVERIFY(fakes->messageBox.shown.isEmpty());
+        }
+    }
+
+    void cancelAnsweredNoThenYes()
+    {
+        chooseMessage(QString(), QStringLiteral("x"));
+        w->CmdOK->click();
+        tick(3);
+        fakes->messageBox.answers = {MsgResult::No};
+        w->CmdOK->click();
+        const MsgBoxRequest ask = fakes->messageBox.shown.last();
+        QCOMPARE(ask.text, QStringLiteral("Are you sure you want to cancel the task?"));
+        QCOMPARE(ask.title, QStringLiteral("Cancel"));
+        QCOMPARE(ask.buttons, MsgButtons::YesNo);
+        QCOMPARE(ask.icon, MsgIcon::Question);
+        QCOMPARE(ask.defaultButton, MsgResult::No);
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->Lbl->text(), kPrefix + "00:00:27");
+        QVERIFY(w->Timer->isActive());
+
+        fakes->messageBox.answers = {MsgResult::Yes};
+        w->CmdOK->click();
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        QVERIFY(!w->Lbl->isVisibleTo(w));
+        QCOMPARE(w->Lbl->text(), QString());
+        QVERIFY(!w->Timer->isActive());
+        QVERIFY(inputsEnabled());
+
+        // A new start counts from the fields again.
+        w->CmdOK->click();
+        QCOMPARE(w->countdown().remainingSeconds(), 30);
+    }
+
+    void ticksDuringTheCancelQuestionKeepCounting()
+    {
+        chooseMessage(QString(), QStringLiteral("x"));
+        setPeriod("00", "00", "01");
+        w->CmdOK->click();
+        fakes->messageBox.answers = {MsgResult::Yes};
+        fakes->messageBox.whileOpen = [this](const MsgBoxRequest &box) {
+            if (box.title == QStringLiteral("Cancel"))
+                tick(2);  // counts down, then completes while the question is open
+        };
+        w->CmdOK->click();
+        QCOMPARE(fakes->messageBox.shown.size(), 2);
+        QCOMPARE(fakes->messageBox.shown.last().text, QStringLiteral("x"));
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        QVERIFY(!w->Timer->isActive());
+    }
+
+    void completionMessageShownOnceWhileItStaysOpen()
+    {
+        chooseMessage(QStringLiteral("T"), QStringLiteral("once"));
+        setPeriod("00", "00", "00");
+        w->CmdOK->click();
+        fakes->messageBox.whileOpen = [this](const MsgBoxRequest &) { tick(50); };
+        tick();
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        QVERIFY(!w->Timer->isActive());
+    }
+
+    void failingLaunchRetriesEachTickWithOneErrorBoxAtATime()
+    {
+        w->OpSP->setChecked(true);
+        w->TxtPrg->setText(QStringLiteral("/opt/tool/run me"));
+        setPeriod("00", "00", "00");
+        launcher.failuresLeft = 3;
+        w->CmdOK->click();
+        fakes->messageBox.whileOpen = [this](const MsgBoxRequest &) { tick(10); };
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            tick();
+            QCOMPARE(launcher.attempts.size(), attempt);
+            QCOMPARE(fakes->messageBox.shown.size(), attempt);
+            QCOMPARE(fakes->messageBox.shown.last().title, QStringLiteral("Error"));
+            QCOMPARE(fakes->messageBox.shown.last().text, QStringLiteral("Permission denied"));
+            QCOMPARE(fakes->messageBox.mostOpenAtOnce, 1);
+            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+            QVERIFY(w->Timer->isActive());
+            QCOMPARE(w->countdown().remainingSeconds(), 0);
+        }
+        tick();
+        QCOMPARE(launcher.attempts, QStringList(4, QStringLiteral("/opt/tool/run me")));
+        QCOMPARE(fakes->messageBox.shown.size(), 3);
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+    }
+};
+
+QTEST_MAIN(TestCountdown)
+#include "test_countdown.moc"
