@@ -4,11 +4,12 @@
 #include <QStringList>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 struct FileFilter {
-    QString label;     // what the dialog's type list shows
-    QStringList patterns;
+    QString label;         // what the dialog's type list shows
+    QStringList patterns;  // what the entry really matches
 };
 
 // The file-open dialog. Returns the chosen file's full path, or nothing when
@@ -25,3 +26,7 @@ public:
     std::optional<QString> openFile(QWidget *parent, const QString &title,
                                     const QList<FileFilter> &filters) override;
 };
+
+// Sets up `dialog` for opening one existing file with `filters`, each entry
+// shown by its label and matching its own patterns.
+void configureOpenDialog(QFileDialog &dialog, const QString &title, const QList<FileFilter> &filters);

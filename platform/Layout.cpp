@@ -44,6 +44,19 @@ QWidget *create(const ControlSpec &spec, QWidget *parent)
         return new QGroupBox(spec.caption, parent);
     case ControlKind::SpinButton:
         return new UpDown(parent);
+    case ControlKind::PictureBox: {
+        auto *picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
+    case ControlKind::WrappedLabel: {
+        auto *label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setText(spec.caption);
+        return label;
+    }
     }
     return nullptr;
 }
@@ -89,8 +102,10 @@ LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table)
     for (int i = 0; i < ordered.size(); ++i) {
         QWidget *widget = controls_.value(ordered[i].name);
         if (auto *label = qobject_cast<QLabel *>(widget)) {
-            if (i + 1 < ordered.size())
+            if (i + 1 < ordered.size()) {
                 label->setBuddy(controls_.value(ordered[i + 1].name));
+                label->adjustSize();  // the "&" is an access key now, not text
+            }
             continue;
         }
         if (widget->focusPolicy() == Qt::NoFocus || ordered[i].kind == ControlKind::Frame

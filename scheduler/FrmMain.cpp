@@ -6,9 +6,12 @@
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFont.h"
+#include "scheduler/ActionChooser.h"
 #include "scheduler/BatchLauncher.h"
 #include "scheduler/Countdown.h"
 #include "scheduler/FrmMainLayout.h"
+#include "scheduler/PeriodFields.h"
+#include "scheduler/ProgramBrowse.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -100,7 +103,15 @@ FrmMain::FrmMain()
     countdown_ = new Countdown({CmdOK, Lbl, Timer, Txt1, OpSP, TxtPrg, TxtMTitle, TxtMText},
                                [this](bool state) { ED(state); }, launcher_, this);
 
+    actionChooser_ = new ActionChooser(
+        {OpSP, OpDM, LblPrg, TxtPrg, CmdPrg, LblMTitle, TxtMTitle, LblMText, TxtMText, Frame1, Lbl, CmdOK,
+         Timer1, Timer2},
+        {[this] { return outerHeightTwips(); }, [this](double h) { setOuterHeightTwips(h); }}, this);
+    periodFields_ = new PeriodFields(Txt1, UD1, this);
+    browse_ = new ProgramBrowse(this, TxtPrg, this);
+
     connect(CmdOK, &QPushButton::clicked, countdown_, &Countdown::CmdOK_Click);
+    connect(CmdPrg, &QPushButton::clicked, browse_, &ProgramBrowse::CmdPrg_Click);
     connect(Timer, &QTimer::timeout, countdown_, &Countdown::Timer_Timer);
     connect(Timer3, &QTimer::timeout, launcher_, &BatchLauncher::Timer3_Timer);
 
@@ -115,6 +126,29 @@ void FrmMain::Form_Load()
 {
     OpSP->setChecked(true);
     OpSP->setFocus();
+}
+
+int FrmMain::nonClientHeight() const
+{
+    return frameGeometry().height() - height();
+}
+
+double FrmMain::outerHeightTwips() const
+{
+    // The window has a fixed size that only we change; while it is the one
+    // set last, the twips that were asked for are the answer.
+    if (setHeightPx_ >= 0 && maximumHeight() == setHeightPx_)
+        return setHeightTwips_;
+    return twips::fromPx(frameGeometry().height());
+}
+
+void FrmMain::setOuterHeightTwips(double twipsHeight)
+{
+    const int height = twips::toPx(twipsHeight) - nonClientHeight();
+    setHeightTwips_ = twipsHeight;
+    setHeightPx_ = height;
+    setFixedHeight(height);
+    client_->resize(client_->width(), height - client_->y());
 }
 
 void FrmMain::ED(bool state)

@@ -4,9 +4,12 @@
 
 #include <array>
 
+class ActionChooser;
 class AutoSizeLabel;
 class BatchLauncher;
 class Countdown;
+class PeriodFields;
+class ProgramBrowse;
 class QAction;
 class QGroupBox;
 class QLineEdit;
@@ -30,7 +33,15 @@ public:
 
     Countdown &countdown() { return *countdown_; }
     BatchLauncher &launcher() { return *launcher_; }
+    ActionChooser &actionChooser() { return *actionChooser_; }
+    ProgramBrowse &browse() { return *browse_; }
     QWidget *clientArea() const { return client_; }
+
+    // The outer height in twips: title bar, menu bar and borders included, as
+    // the window system reports them. What was set is read back exactly while
+    // the window still has that height, so animation steps add up in twips.
+    double outerHeightTwips() const;
+    void setOuterHeightTwips(double twips);
 
     // Controls, named as in the layout.
     QMenuBar *menuBar;
@@ -48,7 +59,14 @@ public:
     QTimer *Timer, *Timer1, *Timer2, *Timer3;
 
 private:
+    int nonClientHeight() const;
+
     QWidget *client_;
     BatchLauncher *launcher_;
     Countdown *countdown_;
+    ActionChooser *actionChooser_;
+    PeriodFields *periodFields_;
+    ProgramBrowse *browse_;
+    double setHeightTwips_ = 0;
+    int setHeightPx_ = -1;
 };

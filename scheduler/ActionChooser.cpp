@@ -1,0 +1,98 @@
+#include "scheduler/ActionChooser.h"
+
+#include "platform/AutoSizeLabel.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+ActionChooser::ActionChooser(const Controls &controls, WindowHeight windowHeight, QObject *parent)
+    : QObject(parent), c_(controls), window_(std::move(windowHeight))
+{
+    // An option's click runs whenever it becomes selected, by the user or by code.
+    connect(c_.opDM, &QRadioButton::toggled, this, [this](bool on) { if (on) OpDM_Click(); });
+    connect(c_.opSP, &QRadioButton::toggled, this, [this](bool on) { if (on) OpSP_Click(); });
+    connect(c_.timer1, &QTimer::timeout, this, &ActionChooser::Timer1_Timer);
+    connect(c_.timer2, &QTimer::timeout, this, &ActionChooser::Timer2_Timer);
+    connect(c_.txtMText, &QPlainTextEdit::textChanged, this, &ActionChooser::TxtMText_Change);
+    connect(c_.txtPrg, &QLineEdit::textChanged, this, &ActionChooser::TxtPrg_Change);
+}
+
+void ActionChooser::OpDM_Click()
+{
+    c_.opDM->move(c_.opDM->x(), twips::toPx(1080));
+    for (QWidget *row : {c_.lblPrg, static_cast<QWidget *>(c_.txtPrg), static_cast<QWidget *>(c_.cmdPrg)})
+        row->setVisible(false);
+    for (QWidget *row : {c_.lblMTitle, static_cast<QWidget *>(c_.txtMTitle), c_.lblMText,
+                         static_cast<QWidget *>(c_.txtMText)})
+        row->setVisible(true);
+    c_.lbl->move(c_.lbl->x(), twips::toPx(5040));
+    // Starting one animation ends the other, so the frame settles at this height.
+    c_.timer2->stop();
+    c_.timer1->start();
+    TxtMText_Change();
+}
+
+void ActionChooser::OpSP_Click()
+{
+    c_.opDM->move(c_.opDM->x(), twips::toPx(1680));
+    for (QWidget *row : {c_.lblPrg, static_cast<QWidget *>(c_.txtPrg), static_cast<QWidget *>(c_.cmdPrg)})
+        row->setVisible(true);
+    for (QWidget *row : {c_.lblMTitle, static_cast<QWidget *>(c_.txtMTitle), c_.lblMText,
+                         static_cast<QWidget *>(c_.txtMText)})
+        row->setVisible(false);
+    c_.lbl->move(c_.lbl->x(), twips::toPx(4380));
+    c_.timer1->stop();
+    c_.timer2->start();
+    TxtPrg_Change();
+}
+
+void ActionChooser::Timer1_Timer()
+{
+    const double h = frameHeight_;
+    if (h >= kMessageFrameHeight) {
+        c_.timer1->stop();
+        setFrameHeight(kMessageFrameHeight);
+        return;
+    }
+    setFrameHeight(h + kFrameStep);
+    const double windowHeight = window_.get();
+    if (windowHeight < kWindowGrowBound)
+        window_.set(windowHeight + kWindowStep);
+}
+
+void ActionChooser::Timer2_Timer()
+{
+    const double h = frameHeight_;
+    if (h <= kProgramFrameHeight) {
+        c_.timer2->stop();
+        setFrameHeight(kProgramFrameHeight);
+        return;
+    }
+    setFrameHeight(h - kFrameStep);
+    const double windowHeight = window_.get();
+    if (windowHeight > kWindowShrinkBound)
+        window_.set(windowHeight - kWindowStep);
+}
+
+void ActionChooser::TxtMText_Change()
+{
+    // Blanks are text too. Only the chosen action's row can be edited, so the
+    // rule of the field that changed is the rule of the chosen action.
+    c_.cmdOK->setEnabled(!c_.txtMText->toPlainText().isEmpty());
+}
+
+void ActionChooser::TxtPrg_Change()
+{
+    c_.cmdOK->setEnabled(!c_.txtPrg->text().isEmpty());
+}
+
+void ActionChooser::setFrameHeight(double twipsHeight)
+{
+    frameHeight_ = twipsHeight;
+    c_.frame1->resize(c_.frame1->width(), twips::toPx(twipsHeight));
+}

@@ -1,0 +1,31 @@
+#include "scheduler/ProgramBrowse.h"
+
+#include "platform/RuntimeError.h"
+#include "platform/Services.h"
+
+#include <QLineEdit>
+
+QList<FileFilter> ProgramBrowse::filters()
+{
+    // "*.*" is what the list shows; every file is what it means, names without
+    // a dot included (programs here rarely have one).
+    return {{QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}},
+            {QStringLiteral("Executable Files (*.exe)"), {QStringLiteral("*.exe")}}};
+}
+
+ProgramBrowse::ProgramBrowse(QWidget *window, QLineEdit *txtPrg, QObject *parent)
+    : QObject(parent), window_(window), txtPrg_(txtPrg)
+{
+}
+
+void ProgramBrowse::CmdPrg_Click()
+{
+    try {
+        const std::optional<QString> chosen = services().fileDialog->openFile(window_, kTitle, filters());
+        if (!chosen)
+            return;  // cancelled: nothing changes, nothing is said
+        txtPrg_->setText(*chosen);
+    } catch (const RuntimeError &error) {
+        services().messageBox->show(errorBox(error.description()));
+    }
+}

@@ -1,0 +1,185 @@
+#include "platform/AutoSizeLabel.h"
+#include "platform/Form.h"
+#include "platform/Twips.h"
+#include "scheduler/ActionChooser.h"
+#include "scheduler/FrmMain.h"
+#include "tests/support/FakeServices.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+class TestActionChooser : public QObject {
+    Q_OBJECT
+    FakeServices *fakes = nullptr;
+    FrmMain *w = nullptr;
+
+    ActionChooser &chooser() { return w->actionChooser(); }
+    // Runs the running animation to its end; returns the frame heights seen
+    // and the window heights after each tick.
+    QList<double> animate(QList<double> *windowHeights = nullptr)
+    {
+        QList<double> frames;
+        for (int guard = 0; guard < 100 && (w->Timer1->isActive() || w->Timer2->isActive()); ++guard) {
+            if (w->Timer1->isActive())
+                chooser().Timer1_Timer();
+            else
+                chooser().Timer2_Timer();
+            frames << chooser().frameHeight();
+            if (windowHeights)
+                *windowHeights << w->outerHeightTwips();
+        }
+        return frames;
+    }
+
+private slots:
+    void init()
+    {
+        fakes = new FakeServices;
+        w = &DefaultInstance<FrmMain>::show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        animate();  // the start-up animation stops at once
+    }
+    void cleanup()
+    {
+        DefaultInstance<FrmMain>::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete fakes;
+    }
+
+    void startsInTheProgramLayout()
+    {
+        QVERIFY(w->OpSP->isChecked());
+        QVERIFY(w->TxtPrg->isVisible() && w->CmdPrg->isVisible() && w->LblPrg->isVisible());
+        QVERIFY(!w->TxtMTitle->isVisible() && !w->TxtMText->isVisible());
+        QVERIFY(!w->CmdOK->isEnabled());
+        QCOMPARE(w->Frame1->height(), twips::toPx(2415));
+        QCOMPARE(w->Lbl->y(), twips::toPx(4380));
+        QCOMPARE(w->OpDM->y(), twips::toPx(1680));
+    }
+
+    void layoutsSwitchAtOnceAndKeepWhatWasTyped()
+    {
+        w->TxtPrg->setText(QStringLiteral("/usr/bin/true"));
+        w->OpDM->click();
+        QCOMPARE(w->OpDM->y(), twips::toPx(1080));
+        QCOMPARE(w->Lbl->y(), twips::toPx(5040));
+        QVERIFY(!w->TxtPrg->isVisible() && !w->CmdPrg->isVisible() && !w->LblPrg->isVisible());
+        QVERIFY(w->TxtMTitle->isVisible() && w->TxtMText->isVisible() && w->LblMTitle->isVisible()
+                && w->LblMText->isVisible());
+        w->TxtMText->setPlainText(QStringLiteral("hello"));
+        w->OpSP->click();
+        QCOMPARE(w->OpDM->y(), twips::toPx(1680));
+        QCOMPARE(w->Lbl->y(), twips::toPx(4380));
+        QCOMPARE(w->TxtPrg->text(), QStringLiteral("/usr/bin/true"));
+        QCOMPARE(w->TxtMText->toPlainText(), QStringLiteral("hello"));
+    }
+
+    void okRule()
+    {
+        struct Step {
+            const char *what;
+            std::function<void()> act;
+            bool okEnabled;
+        };
+        const QList<Step> steps{
+            {"one character in the program", [&] { QTest::keyClick(w->TxtPrg, Qt::Key_A); }, true},
+            {"deleted again", [&] { QTest::keyClick(w->TxtPrg, Qt::Key_Backspace); }, false},
+            {"blanks count as text", [&] { w->TxtPrg->setText(QStringLiteral("  ")); }, true},
+            {"message chosen, text empty", [&] { w->OpDM->click(); }, false},
+            {"title does not count", [&] { w->TxtMTitle->setText(QStringLiteral("T")); }, false},
+            {"message text typed", [&] { w->TxtMText->setPlainText(QStringLiteral("m")); }, true},
+            {"program chosen again: its path is there", [&] { w->OpSP->click(); }, true},
+            {"program emptied", [&] { w->TxtPrg->clear(); }, false},
+            {"message chosen again: its text is there", [&] { w->OpDM->click(); }, true},
+        };
+        for (const Step &step : steps) {
+            step.act();
+            QVERIFY2(w->CmdOK->isEnabled() == step.okEnabled, step.what);
+        }
+    }
+
+    void frameGrowsAndShrinksInTwips()
+    {
+        w->OpDM->click();
+        QList<double> grow;
+        for (double h = 2545; h <= 4235; h += 130)
+            grow << h;
+        grow << 4215;
+        QCOMPARE(animate(), grow);
+        QCOMPARE(w->Frame1->height(), twips::toPx(4215));
+
+        w->OpSP->click();
+        QList<double> shrink;
+        for (double h = 4085; h >= 2395; h -= 130)
+            shrink << h;
+        shrink << 2415;
+        QCOMPARE(animate(), shrink);
+        QCOMPARE(w->Frame1->height(), twips::toPx(2415));
+    }
+
+    void windowGrowsTo6620AndBackTo5920()
+    {
+        w->setOuterHeightTwips(5920);
+        w->OpDM->click();
+        QList<double> windowHeights;
+        animate(&windowHeights);
+        QCOMPARE(windowHeights.size(), 15);
+        QCOMPARE(windowHeights[12], 6570.0);
+        QCOMPARE(windowHeights[13], 6620.0);
+        QCOMPARE(windowHeights[14], 6620.0);  // the settling tick leaves the window alone
+        QCOMPARE(w->frameGeometry().height(), twips::toPx(6620));
+
+        w->OpSP->click();
+        windowHeights.clear();
+        animate(&windowHeights);
+        QCOMPARE(windowHeights[13], 5920.0);
+        QCOMPARE(windowHeights.last(), 5920.0);
+        QCOMPARE(w->frameGeometry().height(), twips::toPx(5920));
+    }
+
+    void theWindowStopsNearItsBound()
+    {
+        w->setOuterHeightTwips(6579);
+        w->OpDM->click();
+        QList<double> windowHeights;
+        animate(&windowHeights);
+        QCOMPARE(windowHeights.last(), 6629.0);
+    }
+
+    void overlappingSwitchesSettleAtTheChosenHeight()
+    {
+        w->OpDM->click();
+        for (int i = 0; i < 5; ++i)
+            chooser().Timer1_Timer();
+        w->OpSP->click();
+        QVERIFY(!w->Timer1->isActive());
+        animate();
+        QCOMPARE(chooser().frameHeight(), 2415.0);
+
+        w->OpDM->click();
+        chooser().Timer1_Timer();
+        w->OpSP->click();
+        chooser().Timer2_Timer();
+        w->OpDM->click();
+        QVERIFY(!w->Timer2->isActive());
+        animate();
+        QCOMPARE(chooser().frameHeight(), 4215.0);
+    }
+
+    void animationTicksAtAFrameRate()
+    {
+        QVERIFY(w->Timer1->interval() >= 10 && w->Timer1->interval() <= 20);
+        QVERIFY(w->Timer2->interval() >= 10 && w->Timer2->interval() <= 20);
+        w->OpDM->click();
+        QTRY_VERIFY(!w->Timer1->isActive());  // really runs to its end on its own
+        QCOMPARE(chooser().frameHeight(), 4215.0);
+    }
+};
+
+QTEST_MAIN(TestActionChooser)
+#include "test_action_chooser.moc"
