@@ -12,6 +12,11 @@
 #include "scheduler/FrmMainLayout.h"
 #include "scheduler/PeriodFields.h"
 #include "scheduler/ProgramBrowse.h"
+#include "scheduler/ProgramExit.h"
+#include "scheduler/WindowSurfacing.h"
+#include "about/frmAbout.h"
+
+#include <QGuiApplication>
 
 #include <QAction>
 #include <QGroupBox>
@@ -115,9 +120,15 @@ FrmMain::FrmMain()
     connect(Timer, &QTimer::timeout, countdown_, &Countdown::Timer_Timer);
     connect(Timer3, &QTimer::timeout, launcher_, &BatchLauncher::Timer3_Timer);
 
+    exit_ = new ProgramExit(*countdown_, this);
+    connect(CmdExit, &QPushButton::clicked, exit_, &ProgramExit::CmdExit_Click);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, exit_, &ProgramExit::sessionEnding);
     // CmdExit is the window's cancel button.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CmdExit, &QPushButton::click);
+
+    connect(About_AppName, &QAction::triggered, this, [] { DefaultInstance<frmAbout>::show(); });
+    surfacing_ = new WindowSurfacing(this, this);
 }
 
 FrmMain::~FrmMain() = default;
@@ -149,6 +160,11 @@ void FrmMain::setOuterHeightTwips(double twipsHeight)
     setHeightPx_ = height;
     setFixedHeight(height);
     client_->resize(client_->width(), height - client_->y());
+}
+
+void FrmMain::Form_Unload(bool &cancel)
+{
+    exit_->Form_Unload(cancel);
 }
 
 void FrmMain::ED(bool state)

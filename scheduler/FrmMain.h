@@ -9,6 +9,8 @@ class AutoSizeLabel;
 class BatchLauncher;
 class Countdown;
 class PeriodFields;
+class ProgramExit;
+class WindowSurfacing;
 class ProgramBrowse;
 class QAction;
 class QGroupBox;
@@ -29,12 +31,15 @@ public:
     ~FrmMain() override;
 
     void Form_Load() override;
+    void Form_Unload(bool &cancel) override;
     void ED(bool state);
 
     Countdown &countdown() { return *countdown_; }
     BatchLauncher &launcher() { return *launcher_; }
     ActionChooser &actionChooser() { return *actionChooser_; }
     ProgramBrowse &browse() { return *browse_; }
+    ProgramExit &programExit() { return *exit_; }
+    WindowSurfacing &surfacing() { return *surfacing_; }
     QWidget *clientArea() const { return client_; }
 
     // The outer height in twips: title bar, menu bar and borders included, as
@@ -67,6 +72,8 @@ private:
     ActionChooser *actionChooser_;
     PeriodFields *periodFields_;
     ProgramBrowse *browse_;
+    ProgramExit *exit_;
+    WindowSurfacing *surfacing_;
     double setHeightTwips_ = 0;
     int setHeightPx_ = -1;
 };

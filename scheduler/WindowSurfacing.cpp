@@ -1,0 +1,72 @@
+#include "scheduler/WindowSurfacing.h"
+
+#include "about/FrmOrvik.h"
+#include "about/frmAbout.h"
+#include "platform/Form.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// True for the windows of the program's own forms (not message boxes or
+// dialogs), even one that is closing at this moment.
+bool isFormWindow(QWindow *window)
+{
+    if (!window)
+        return false;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            return qobject_cast<Form *>(widget) != nullptr;
+    return false;
+}
+
+}  // namespace
+
+WindowSurfacing::WindowSurfacing(QWidget *mainWindow, QObject *parent)
+    : QObject(parent), main_(mainWindow)
+{
+    main_->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowSurfacing::focusWindowChanged);
+    current_ = QGuiApplication::focusWindow();
+}
+
+void WindowSurfacing::focusWindowChanged(QWindow *now)
+{
+    previous_ = current_;
+    current_ = now;
+}
+
+bool WindowSurfacing::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == main_ && event->type() == QEvent::WindowActivate) {
+        // The focus-window signal may come before or after this event.
+        QWindow *mine = main_->windowHandle();
+        QWindow *from = (current_ == mine) ? previous_.data() : current_.data();
+        Form_Activate(from == mine ? nullptr : from);
+    }
+    return false;
+}
+
+void WindowSurfacing::Form_Activate(QWindow *from)
+{
+    // Only the program's own windows count: message boxes and dialogs of the
+    // main window hand the focus back without a beep.
+    if (!firstActivation_ && !isFormWindow(from))
+        return;
+    firstActivation_ = false;
+    // Asking loads a window that is not loaded, hidden.
+    if (DefaultInstance<FrmOrvik>::visible()) {
+        services().beep->beep();
+        DefaultInstance<FrmOrvik>::show();
+        return;
+    }
+    if (DefaultInstance<frmAbout>::visible()) {
+        services().beep->beep();
+        DefaultInstance<frmAbout>::show();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWindow;
+class QWidget;
+
+// While the author card or the About window is shown, activating the main
+// window from another window of the program beeps and hands the activation
+// back to that window (the author card first). Activation from another
+// application changes nothing.
+class WindowSurfacing : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowSurfacing(QWidget *mainWindow, QObject *parent = nullptr);
+
+    // `from` is the window of this program that had the focus before, or null
+    // when the focus came from another application.
+    void Form_Activate(QWindow *from);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void focusWindowChanged(QWindow *now);
+
+    QWidget *main_;
+    QPointer<QWindow> previous_;
+    QPointer<QWindow> current_;
+    bool firstActivation_ = true;
+};

@@ -1,0 +1,157 @@
+#include "about/FrmOrvik.h"
+#include "about/frmAbout.h"
+#include "platform/AutoSizeLabel.h"
+#include "platform/Form.h"
+#include "scheduler/Countdown.h"
+#include "scheduler/FrmMain.h"
+#include "scheduler/WindowSurfacing.h"
+#include "tests/support/FakeServices.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+class TestExitAndSurfacing : public QObject {
+    Q_OBJECT
+    FakeServices *fakes = nullptr;
+    FrmMain *w = nullptr;
+
+    void startMessageTask()
+    {
+        w->OpDM->setChecked(true);
+        w->TxtMText->setPlainText(QStringLiteral("never shown"));
+        w->CmdOK->click();
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+    }
+    static void unloadAll()
+    {
+        DefaultInstance<FrmOrvik>::unload();
+        DefaultInstance<frmAbout>::unload();
+        DefaultInstance<FrmMain>::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void init()
+    {
+        fakes = new FakeServices;
+        w = &DefaultInstance<FrmMain>::show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void cleanup()
+    {
+        fakes->messageBox.answers = {MsgResult::Yes};
+        unloadAll();
+        delete fakes;
+    }
+
+    void idleEndsAtOnce_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Exit") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close button") << 2;
+        QTest::newRow("Alt+X") << 3;
+    }
+    void idleEndsAtOnce()
+    {
+        QFETCH(int, how);
+        if (how == 0)
+            w->CmdExit->click();
+        else if (how == 1)
+            QTest::keyClick(w, Qt::Key_Escape);
+        else if (how == 2)
+            w->close();
+        else
+            QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+        QTRY_COMPARE(fakes->programEnd.ended, 1);
+        QVERIFY(fakes->messageBox.shown.isEmpty());
+    }
+
+    void pendingAnsweredNoKeepsCounting_data()
+    {
+        QTest::addColumn<bool>("byClose");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("close button") << true;
+    }
+    void pendingAnsweredNoKeepsCounting()
+    {
+        QFETCH(bool, byClose);
+        startMessageTask();
+        fakes->messageBox.answers = {MsgResult::No};
+        fakes->messageBox.whileOpen = [this](const MsgBoxRequest &) { w->countdown().Timer_Timer(); };
+        if (byClose)
+            QVERIFY(!w->close());
+        else
+            w->CmdExit->click();
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        const MsgBoxRequest ask = fakes->messageBox.shown[0];
+        QCOMPARE(ask.text, QStringLiteral("Are you sure you want to cancel the task?"));
+        QCOMPARE(ask.title, QStringLiteral("Cancel"));
+        QCOMPARE(ask.buttons, MsgButtons::YesNo);
+        QCOMPARE(ask.icon, MsgIcon::Question);
+        QCOMPARE(ask.defaultButton, MsgResult::No);
+        QCOMPARE(fakes->programEnd.ended, 0);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->Lbl->text(), QStringLiteral("Time Remaining for Task 00:00:29"));  // a tick came in the box
+        QVERIFY(w->Timer->isActive());
+    }
+
+    void pendingAnsweredYesEndsWithoutTheAction()
+    {
+        startMessageTask();
+        fakes->messageBox.answers = {MsgResult::Yes};
+        w->CmdExit->click();
+        QCOMPARE(fakes->programEnd.ended, 1);
+        QCOMPARE(fakes->messageBox.shown.size(), 1);  // the question only, no message
+    }
+
+    void aboutItemAndCtrlD()
+    {
+        QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+        frmAbout *about = DefaultInstance<frmAbout>::loaded();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isVisible());
+        w->About_AppName->trigger();
+        QCOMPARE(DefaultInstance<frmAbout>::loaded(), about);  // no second About window
+    }
+
+    void firstActivationLoadsBothHiddenWithoutABeep()
+    {
+        QVERIFY(DefaultInstance<FrmOrvik>::loaded());
+        QVERIFY(DefaultInstance<frmAbout>::loaded());
+        QVERIFY(!DefaultInstance<FrmOrvik>::loaded()->isVisible());
+        QVERIFY(!DefaultInstance<frmAbout>::loaded()->isVisible());
+        QCOMPARE(fakes->beep.count, 0);
+    }
+
+    void activationBringsTheOtherWindowsBack()
+    {
+        frmAbout &about = DefaultInstance<frmAbout>::show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        w->activateWindow();
+        QTRY_COMPARE(fakes->beep.count, 1);
+        QTRY_VERIFY(about.isActiveWindow());
+
+        FrmOrvik &card = DefaultInstance<FrmOrvik>::show();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
+        w->activateWindow();
+        QTRY_COMPARE(fakes->beep.count, 2);
+        QTRY_VERIFY(card.isActiveWindow());  // the author card wins over the About window
+    }
+
+    void activationFromAnotherApplicationDoesNothing()
+    {
+        DefaultInstance<frmAbout>::show();
+        const int before = fakes->beep.count;
+        w->surfacing().Form_Activate(nullptr);
+        QCOMPARE(fakes->beep.count, before);
+    }
+};
+
+QTEST_MAIN(TestExitAndSurfacing)
+#include "test_exit_and_surfacing.moc"
