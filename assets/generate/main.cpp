@@ -1,0 +1,87 @@
+// Redraws every picture in the assets folder. Usage:
+//   orvik_asset_generator <assets folder>
+// The output depends only on this code, Qt and its image libraries, so a
+// rerun on an unchanged tree reproduces the committed files.
+
+#include "Artwork.h"
+#include "IndexedFiles.h"
+#include "Palette.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QTextStream>
+
+namespace {
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Our own encoders are checked against Qt's decoders before a file is kept.
+bool writeIndexed(const QString &path, const QImage &indexed, const QByteArray &bytes, const char *format)
+{
+    const QImage expected = indexed.convertToFormat(QImage::Format_ARGB32);
+    const QImage decoded = QImage::fromData(bytes, format).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < expected.height() && decoded.size() == expected.size(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const QRgb got = decoded.pixel(x, y);
+            if (want != got && (qAlpha(want) != 0 || qAlpha(got) != 0)) {
+                err() << path << ": decodes differently at " << x << ',' << y << '\n';
+                return false;
+            }
+        }
+    if (decoded.size() != expected.size()) {
+        err() << path << ": does not decode\n";
+        return false;
+    }
+    return writeBytes(path, bytes);
+}
+
+bool writeImage(const QString &path, const QImage &image, const char *format, bool progressive = false)
+{
+    QImageWriter writer(path, format);
+    if (qstrcmp(format, "jpeg") == 0) {
+        writer.setQuality(92);
+        writer.setOptimizedWrite(true);
+        writer.setProgressiveScanWrite(progressive);
+    }
+    if (!writer.write(image)) {
+        err() << path << ": " << writer.errorString() << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        err() << "usage: orvik_asset_generator <assets folder>\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QImage icon = Artwork::applicationIcon();
+    // The icon file has a one-bit mask: edge pixels at least half covered stay.
+    const QImage icon256 = toIndexed(icon, 128);
+    const QImage logo = toIndexed(flattenEdgesOnto(Artwork::productLogo(), Artwork::kLogoGreen), 128);
+
+    const bool ok = writeImage(out.filePath("orvik.png"), icon, "png")
+        && writeIndexed(out.filePath("orvik.ico"), icon256, icoFile(icon256), "ico")
+        && writeImage(out.filePath("about.jpg"), Artwork::aboutBackground().convertToFormat(QImage::Format_RGB32), "jpeg")
+        && writeIndexed(out.filePath("logo.gif"), logo, gifFile(logo), "gif")
+        && writeImage(out.filePath("orvik.jpg"), Artwork::contactCard().convertToFormat(QImage::Format_RGB32), "jpeg", true);
+    return ok ? 0 : 1;
+}
