@@ -6,7 +6,11 @@
 
 class QWidget;
 
-enum class ControlKind { Label, TextBox, MultiLineTextBox, PushButton, OptionButton, Frame, SpinButton };
+enum class ControlKind {
+    Label, TextBox, MultiLineTextBox, PushButton, OptionButton, Frame, SpinButton,
+    PictureBox,    // a fixed box that shows one picture
+    WrappedLabel,  // a fixed-size label whose plain text wraps inside its box
+};
 
 // One row of a window's layout table. Positions are twips from the
 // container's top-left corner; a tab index of -1 means the control takes no

@@ -11,7 +11,8 @@ Services realServices()
     static DesktopUrlOpener urls;
     static QtFileDialog fileDialog;
     static ProcessExit programEnd;
-    return {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd};
+    static SystemRegistry registry;
+    return {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ProgramEnd.h"
+#include "platform/Registry.h"
 #include "platform/UrlOpener.h"
 
 // The outside world as the windows see it. Each member points at the real
@@ -18,6 +19,7 @@ struct Services {
     UrlOpener *urls;
     FileDialogService *fileDialog;
     ProgramEnd *programEnd;
+    Registry *registry;
 };
 
 Services &services();

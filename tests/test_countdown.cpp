@@ -5,6 +5,7 @@
 #include "scheduler/FrmMain.h"
 #include "scheduler/ProgramLauncher.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/FormCleanup.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,8 +79,7 @@ private slots:
     }
     void cleanup()
     {
-        DefaultInstance<FrmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadAllForms(*fakes);
         delete fakes;
     }
 

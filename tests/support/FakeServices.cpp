@@ -44,9 +44,65 @@ std::optional<QString> FakeFileDialog::openFile(QWidget *, const QString &title,
     return answer;
 }
 
+void FakeRegistry::setValue(quint32 root, const QString &keyPath, const QString &valueName,
+                            quint32 type, const QByteArray &bytes)
+{
+    keys[{root, keyPath.toLocal8Bit()}][valueName.toLocal8Bit()] = {type, bytes};
+}
+
+void FakeRegistry::addKey(quint32 root, const QString &keyPath) { keys[{root, keyPath.toLocal8Bit()}]; }
+
+void FakeRegistry::refuseOpen(quint32 root, const QString &keyPath)
+{
+    refused << KeyId{root, keyPath.toLocal8Bit()};
+}
+
+qint32 FakeRegistry::openKey(quint32 root, const QByteArray &keyPath, quint32, quint32,
+                             quintptr &handle)
+{
+    ++opens;
+    openedPaths << keyPath;
+    const KeyId id{root, keyPath};
+    if (refused.contains(id))
+        return reg::AccessDenied;
+    if (!keys.contains(id))
+        return reg::FileNotFound;
+    handle = nextHandle_++;
+    openHandles.insert(handle, id);
+    return reg::NoError;
+}
+
+qint32 FakeRegistry::queryValue(quintptr handle, const QByteArray &valueName, quint32 &type,
+                                char *data, quint32 &size)
+{
+    ++queries;
+    if (!openHandles.contains(handle))
+        return reg::InvalidHandle;
+    const auto &values = keys.value(openHandles.value(handle));
+    if (!values.contains(valueName))
+        return reg::FileNotFound;
+    const Value value = values.value(valueName);
+    const quint32 needed = static_cast<quint32>(value.bytes.size());
+    type = value.type;
+    if (data && needed > size) {
+        size = needed;
+        return reg::MoreData;
+    }
+    if (data)
+        std::copy(value.bytes.cbegin(), value.bytes.cend(), data);
+    size = needed;
+    return reg::NoError;
+}
+
+qint32 FakeRegistry::closeKey(quintptr handle)
+{
+    ++closes;
+    return openHandles.remove(handle) ? reg::NoError : reg::InvalidHandle;
+}
+
 FakeServices::FakeServices()
 {
-    services() = {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd};
+    services() = {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry};
 }
 
 FakeServices::~FakeServices() { resetServices(); }

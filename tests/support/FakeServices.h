@@ -78,6 +78,40 @@ public:
     int ended = 0;
 };
 
+// A registry of raw values per (root, key, value). A key exists once it holds a
+// value or is added; opens of a refused key fail as access denied. Counts every
+// call, and tracks the handles still open so a test can see each key closed.
+class FakeRegistry : public Registry {
+public:
+    void setValue(quint32 root, const QString &keyPath, const QString &valueName, quint32 type,
+                  const QByteArray &bytes);
+    void addKey(quint32 root, const QString &keyPath);
+    void refuseOpen(quint32 root, const QString &keyPath);
+
+    qint32 openKey(quint32 root, const QByteArray &keyPath, quint32 options, quint32 access,
+                   quintptr &handle) override;
+    qint32 queryValue(quintptr handle, const QByteArray &valueName, quint32 &type, char *data,
+                      quint32 &size) override;
+    qint32 closeKey(quintptr handle) override;
+
+    struct Value {
+        quint32 type;
+        QByteArray bytes;
+    };
+    using KeyId = QPair<quint32, QByteArray>;
+    QHash<KeyId, QHash<QByteArray, Value>> keys;
+    QList<KeyId> refused;
+
+    int opens = 0;
+    int queries = 0;
+    int closes = 0;
+    QList<QByteArray> openedPaths;     // every open asked for, in order
+    QHash<quintptr, KeyId> openHandles; // opened and not yet closed
+
+private:
+    quintptr nextHandle_ = 0x100;
+};
+
 // Installs the doubles for the lifetime of the object and puts the real
 // services back afterwards.
 class FakeServices {
@@ -91,4 +125,5 @@ public:
     FakeUrlOpener urls;
     FakeFileDialog fileDialog;
     FakeProgramEnd programEnd;
+    FakeRegistry registry;
 };

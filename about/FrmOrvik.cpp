@@ -1,0 +1,92 @@
+#include "about/FrmOrvik.h"
+
+#include "about/ContactDetails.h"
+#include "about/FrmOrvikLayout.h"
+#include "about/LabelEvents.h"
+#include "about/frmAbout.h"
+#include "platform/AutoSizeLabel.h"
+#include "platform/WindowFont.h"
+
+#include <QKeyEvent>
+
+FrmOrvik::FrmOrvik()
+    : PictureForm(QStringLiteral(":/assets/orvik.jpg"), kFrmOrvikClientWidth, kFrmOrvikClientHeight)
+{
+    setWindowTitle(QStringLiteral("About"));
+    setFont(layoutFont(QStringLiteral("Arial"), 9.75, true));
+
+    const LayoutBuilder layout(this, frmOrvikLayout());
+    const auto label = [&layout](const char *name) { return layout.get<AutoSizeLabel>(name); };
+    Label11 = label("Label11");
+    LblBack = label("LblBack");
+    LblWS = label("LblWS");
+    Label10 = label("Label10");
+    LblClose = label("LblClose");
+    LblTW = label("LblTW");
+    Label9 = label("Label9");
+    LblFB = label("LblFB");
+    Label8 = label("Label8");
+    LblHM = label("LblHM");
+    Label7 = label("Label7");
+    LblGM = label("LblGM");
+    Label6 = label("Label6");
+    Label5 = label("Label5");
+    Label4 = label("Label4");
+    Label3 = label("Label3");
+    for (int i = 0; i < 3; ++i) {
+        Label1[i] = layout.get<AutoSizeLabel>(QStringLiteral("Label1(%1)").arg(i));
+        Label2[i] = layout.get<AutoSizeLabel>(QStringLiteral("Label2(%1)").arg(i));
+    }
+    applyLabelLooks(layout, frmOrvikLooks());
+    shieldBackground(layout);
+
+    links_ = LinkLabels({LblGM, LblHM, LblFB, LblTW, LblWS}, {LblBack, LblClose});
+    for (QLabel *link : {LblGM, LblHM, LblFB, LblTW, LblWS})
+        LabelEvents::onMouseMove(link, [link] { LinkLabels::linkHoverCue(link); });
+    for (QLabel *glyph : {LblBack, LblClose})
+        LabelEvents::onMouseMove(glyph, [glyph] { LinkLabels::glyphHoverCue(glyph); });
+    LabelEvents::onClick(LblBack, [this] { LblBack_Click(); });
+    LabelEvents::onClick(LblClose, [this] { LblClose_Click(); });
+    LabelEvents::onClick(LblGM, [this] { LblGM_Click(); });
+    LabelEvents::onClick(LblHM, [this] { LblHM_Click(); });
+    LabelEvents::onClick(LblFB, [this] { LblFB_Click(); });
+    LabelEvents::onClick(LblTW, [this] { LblTW_Click(); });
+    LabelEvents::onClick(LblWS, [this] { LblWS_Click(); });
+}
+
+FrmOrvik::~FrmOrvik() = default;
+
+void FrmOrvik::Form_Load() { links_.colourLinks(); }
+
+void FrmOrvik::Form_MouseMove() { links_.backgroundReset(); }
+
+void FrmOrvik::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        unload();
+        break;
+    default:
+        PictureForm::keyPressEvent(event);
+    }
+}
+
+void FrmOrvik::LblBack_Click() { unload(); }
+
+void FrmOrvik::LblClose_Click()
+{
+    DefaultInstance<frmAbout>::unload();
+    unload();
+}
+
+void FrmOrvik::LblGM_Click() { OpenWebSite(contact::kGmailAddress); }
+
+void FrmOrvik::LblHM_Click() { OpenWebSite(contact::kHotmailAddress); }
+
+void FrmOrvik::LblFB_Click() { OpenWebSite(contact::kAuthorFacebookAddress); }
+
+void FrmOrvik::LblTW_Click() { OpenWebSite(contact::kAuthorTwitterAddress); }
+
+void FrmOrvik::LblWS_Click() { OpenWebSite(contact::kMakerWebSite); }

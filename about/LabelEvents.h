@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// Lets a label or a picture act as a button: it reports every pointer
+// movement over it (there is no leave event) and every click. A control that
+// reports movement keeps it from the window behind it.
+class LabelEvents : public QObject {
+    Q_OBJECT
+public:
+    static void onMouseMove(QWidget *control, std::function<void()> handler);
+    static void onClick(QWidget *control, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit LabelEvents(QWidget *control);
+    static LabelEvents *of(QWidget *control);
+
+    QWidget *control_;
+    std::function<void()> moved_;
+    std::function<void()> clicked_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,35 @@
+#include "about/LogoBounce.h"
+
+#include "platform/Twips.h"
+
+#include <QWidget>
+
+LogoBounce::LogoBounce(QWidget *picIcon, double leftTwips, float topTwips, QObject *parent)
+    : QObject(parent), picIcon_(picIcon), left_(leftTwips), top_(topTwips)
+{
+    place();
+}
+
+void LogoBounce::Timer1_Timer()
+{
+    step();
+    place();
+}
+
+void LogoBounce::advance(qint64 ticks)
+{
+    for (qint64 i = ticks % kTicksPerRound; i > 0; --i)
+        step();
+    place();
+}
+
+void LogoBounce::step()
+{
+    top_ = MovingDown ? top_ + kStep : top_ - kStep;
+    if (top_ >= kTurnUpAt)
+        MovingDown = false;
+    else if (top_ <= kTurnDownAt)
+        MovingDown = true;
+}
+
+void LogoBounce::place() { picIcon_->move(twips::toPx(left_), twips::toPx(top_)); }

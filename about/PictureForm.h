@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QPixmap>
+
+class LayoutBuilder;
+class QPainter;
+
+// A borderless window that the user can neither move nor resize, whose client
+// area is a picture drawn at one image pixel per screen pixel. Pointer movement
+// over the bare picture, and only there, is the window's own Form_MouseMove.
+class PictureForm : public Form {
+    Q_OBJECT
+public:
+    PictureForm(const QString &picture, double clientWidthTwips, double clientHeightTwips);
+
+protected:
+    virtual void Form_MouseMove() {}
+    // Drawing on the window's own surface: over the picture, under the controls.
+    virtual void paintSurface(QPainter &painter) { (void)painter; }
+
+    // Movement over a control never reaches the picture behind it, whether
+    // or not the control handles it. Call once the controls are built.
+    static void shieldBackground(const LayoutBuilder &layout);
+
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap picture_;
+};

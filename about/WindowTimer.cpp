@@ -1,0 +1,68 @@
+#include "about/WindowTimer.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+WindowTimer::WindowTimer(QWidget *window, int intervalMs)
+    : QObject(window), window_(window), timer_(new QTimer(this)), intervalMs_(intervalMs)
+{
+    timer_->setInterval(intervalMs);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &WindowTimer::timeout);
+    window->installEventFilter(this);
+}
+
+void WindowTimer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    update(window_->isVisible());
+}
+
+bool WindowTimer::isTicking() const { return timer_->isActive(); }
+
+void WindowTimer::setClock(Clock clock) { clock_ = std::move(clock); }
+
+qint64 WindowTimer::now()
+{
+    if (clock_)
+        return clock_();
+    static const QElapsedTimer steady = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return steady.elapsed();
+}
+
+bool WindowTimer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_) {
+        if (event->type() == QEvent::Show)
+            update(true);
+        else if (event->type() == QEvent::Hide)
+            update(false);
+    }
+    return false;
+}
+
+void WindowTimer::update(bool windowVisible)
+{
+    // Disabling a hidden timer, too, settles the ticks missed until then.
+    const bool counting = enabled_ && !windowVisible;
+    if (hiddenSince_ >= 0 && !counting) {
+        const qint64 ticks = (now() - hiddenSince_) / intervalMs_;
+        hiddenSince_ = -1;
+        if (ticks > 0)
+            emit missedWhileHidden(ticks);
+    } else if (hiddenSince_ < 0 && counting) {
+        hiddenSince_ = now();
+    }
+    if (enabled_ && windowVisible)
+        timer_->start();
+    else
+        timer_->stop();
+}

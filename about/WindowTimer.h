@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QTimer;
+class QWidget;
+
+// A window's animation timer that costs nothing while the window is hidden.
+// Enabled, it ticks at its interval while the window is shown; while the
+// window is hidden it only notes the time, and when the window is shown it
+// first reports how many ticks went by unseen, then ticks on.
+class WindowTimer : public QObject {
+    Q_OBJECT
+public:
+    // Milliseconds from a steady clock.
+    using Clock = std::function<qint64()>;
+
+    WindowTimer(QWidget *window, int intervalMs);
+
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    // Whether a real timer is running now.
+    bool isTicking() const;
+    int interval() const { return intervalMs_; }
+
+    // Tests drive time through this; an empty clock restores the steady one.
+    static void setClock(Clock clock);
+
+signals:
+    void timeout();
+    void missedWhileHidden(qint64 ticks);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void update(bool windowVisible);
+    static qint64 now();
+
+    QWidget *window_;
+    QTimer *timer_;
+    int intervalMs_;
+    bool enabled_ = false;
+    qint64 hiddenSince_ = -1;  // -1: not counting
+    static inline Clock clock_;
+};

@@ -1,0 +1,363 @@
+#!/usr/bin/python3
+"""Measures Orvik Task Scheduler beside a bare Qt 6 window in one X session.
+
+Start-up, memory, idle cost, the cost of a running countdown and how punctually
+the countdown's action appears. Run through bench/run.sh.
+"""
+
+import argparse
+import glob
+import os
+import re
+import select
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xevents  # noqa: E402
+
+SCHEDULER_TITLE = "Orvik Task Scheduler"
+BARE_TITLE = "Bare Qt Window"
+BARE_BOX_TITLE = "Bare Box"
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+# CmdOK in the main window's client area, in pixels (its twips over 15), and
+# a generous guess at the menu bar above the client area: the button is 25
+# pixels high, so the centre is hit for any menu bar from 10 to 35 pixels.
+OK_CENTRE_X = 11880 // 15 + 1215 // 30
+OK_CENTRE_Y = 3720 // 15 + 375 // 30 + 23
+
+
+class XSession:
+    """A private Xvfb with openbox, a map watcher and an input connection."""
+
+    def __init__(self, workdir):
+        self.procs = []
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(self.xvfb)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + 20
+        while not number.endswith(b"\n"):
+            if not select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))[0]:
+                raise RuntimeError("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+        runtime = os.path.join(workdir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": os.environ.get("HOME", workdir),
+            "LANG": "C.UTF-8",
+            "DISPLAY": self.display,
+            "XDG_RUNTIME_DIR": runtime,
+            "QT_QPA_PLATFORM": "xcb",
+        }
+        self.input = xevents.Connection(self.display)
+        self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(self.openbox)
+        deadline = time.monotonic() + 20
+        while not self.input.window_manager_ready():
+            if time.monotonic() > deadline:
+                raise RuntimeError("openbox did not start")
+            time.sleep(0.02)
+        self.watcher = xevents.MapWatcher(self.display)
+        self.watcher.start()
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def close(self):
+        self.watcher.stop()
+        self.input.close()
+        for proc in reversed(self.procs):
+            stop(proc)
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+class Running:
+    """One started program whose window has appeared."""
+
+    def __init__(self, session, argv, title, workdir):
+        self.session = session
+        started = time.monotonic()
+        self.proc = subprocess.Popen(argv, cwd=workdir, env=session.env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        hit = session.watcher.wait_for(re.escape(title), started, 30)
+        if hit is None:
+            stop(self.proc)
+            raise RuntimeError(f"no window titled {title!r} from {argv[0]}")
+        self.visible_at, self.window = hit
+        self.start_to_visible = self.visible_at - started
+
+    @property
+    def pid(self):
+        return self.proc.pid
+
+    def stop(self):
+        stop(self.proc)
+
+
+def read(path):
+    with open(path) as f:
+        return f.read()
+
+
+def status_field(text, name):
+    match = re.search(rf"^{name}:\s+(\d+)", text, re.M)
+    return int(match.group(1)) if match else 0
+
+
+class Sample:
+    """CPU time and context switches of every thread of a process."""
+
+    def __init__(self, pid):
+        self.at = time.monotonic()
+        self.cpu_ns = 0
+        self.switches = 0
+        for task in glob.glob(f"/proc/{pid}/task/*"):
+            try:
+                self.cpu_ns += int(read(task + "/schedstat").split()[0])
+                status = read(task + "/status")
+            except (FileNotFoundError, ProcessLookupError):
+                continue  # a thread that ended just now
+            self.switches += (status_field(status, "voluntary_ctxt_switches")
+                              + status_field(status, "nonvoluntary_ctxt_switches"))
+        fields = read(f"/proc/{pid}/stat").rsplit(")", 1)[1].split()
+        self.cpu_ticks = int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def resident_mib(pid):
+    return status_field(read(f"/proc/{pid}/status"), "VmRSS") / 1024
+
+
+def activity(pid, seconds):
+    before = Sample(pid)
+    time.sleep(seconds)
+    after = Sample(pid)
+    span = after.at - before.at
+    return {
+        "cpu_ms": (after.cpu_ns - before.cpu_ns) / 1e6,
+        "cpu_ticks_ms": (after.cpu_ticks - before.cpu_ticks) * 1000 / CLOCK_TICKS,
+        "wakeups": (after.switches - before.switches) / span,
+    }
+
+
+def drive_message_task(session, window, title, minutes, seconds):
+    """Sets up a message task in the main window and clicks OK; returns the
+    moment the click's release reached the X server."""
+    session.xdotool("windowactivate", "--sync", window)
+    session.xdotool("key", "alt+d")
+    time.sleep(2.0)  # the frame's growing animation
+    session.xdotool("key", "alt+e")
+    session.xdotool("type", "--delay", 20, title)
+    session.xdotool("key", "alt+a")
+    session.xdotool("type", "--delay", 20, "The benchmark countdown has run out.")
+    for key, value in (("alt+h", "00"), ("alt+m", f"{minutes:02d}"), ("alt+s", f"{seconds:02d}")):
+        session.xdotool("key", key)
+        session.xdotool("type", "--delay", 20, value)
+    session.xdotool("mousemove", "--window", window, OK_CENTRE_X, OK_CENTRE_Y)
+    session.xdotool("mousedown", 1)
+    time.sleep(0.15)
+    # The button acts on release; a key's access-key click would come 100 ms
+    # later on a timer of its own.
+    return session.input.release_button(1)
+
+
+def box_offset(session, ok_at, title, due_seconds):
+    """How far in ms the box titled `title` appeared from `due_seconds` after OK."""
+    hit = session.watcher.wait_for(re.escape(title), ok_at, due_seconds + 20)
+    if hit is None:
+        raise RuntimeError(f"no message box titled {title!r}: the task did not run")
+    return (hit[0] - (ok_at + due_seconds)) * 1000
+
+
+def countdown_run(session, argv, workdir, minutes, seconds, measure_window=0):
+    """Offset in ms of the message box from OK + (period + 1) s, and the
+    activity measured over `measure_window` seconds while counting."""
+    program = Running(session, argv, SCHEDULER_TITLE, workdir)
+    try:
+        time.sleep(1.0)
+        period = minutes * 60 + seconds
+        title = f"Bench {period} s {os.getpid()}-{time.monotonic_ns() % 100000}"
+        ok_at = drive_message_task(session, program.window, title, minutes, seconds)
+        busy = None
+        if measure_window:
+            time.sleep(max(0.0, ok_at + 2.5 - time.monotonic()))
+            busy = activity(program.pid, measure_window)
+        return box_offset(session, ok_at, title, period + 1), busy
+    finally:
+        program.stop()
+
+
+def bare_box_run(session, argv, workdir, due_seconds):
+    """The same measure for a bare window that shows a message box on a
+    precise single-shot timer started by a click."""
+    program = Running(session, argv + ["--box-after", str(due_seconds)], BARE_TITLE, workdir)
+    try:
+        time.sleep(1.0)
+        session.xdotool("mousemove", "--window", program.window, 20, 10)
+        session.xdotool("mousedown", 1)
+        time.sleep(0.15)
+        ok_at = session.input.release_button(1)
+        return box_offset(session, ok_at, BARE_BOX_TITLE, due_seconds)
+    finally:
+        program.stop()
+
+
+def fmt(value, unit="", digits=1):
+    if value is None:
+        return "-"
+    return f"{value:.{digits}f}{unit}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--bin", required=True, help="folder with orvik-task-scheduler and bare-window")
+    parser.add_argument("--runs", type=int, default=7, help="start-up runs of each program (median)")
+    parser.add_argument("--action-runs", type=int, default=1,
+                        help="30 s countdowns of each program (median)")
+    parser.add_argument("--long", action="store_true", help="also time a 5 minute countdown")
+    args = parser.parse_args()
+
+    args.bin = os.path.abspath(args.bin)
+    scheduler = [os.path.join(args.bin, "orvik-task-scheduler")]
+    bare = [os.path.join(args.bin, "bare-window")]
+    for argv in (scheduler, bare):
+        if not os.access(argv[0], os.X_OK):
+            sys.exit(f"missing {argv[0]}")
+
+    workdir = tempfile.mkdtemp(prefix="orvik-bench-")
+    session = XSession(workdir)
+    results = {}
+    try:
+        print(f"X display {session.display}; {args.runs} start-up runs each, after one warm-up run.",
+              flush=True)
+        starts = {"scheduler": [], "bare": []}
+        for run in range(args.runs + 1):
+            for key, argv, title in (("bare", bare, BARE_TITLE), ("scheduler", scheduler, SCHEDULER_TITLE)):
+                program = Running(session, argv, title, workdir)
+                time.sleep(0.3)
+                program.stop()
+                time.sleep(0.3)
+                if run > 0:
+                    starts[key].append(program.start_to_visible * 1000)
+        for key in starts:
+            results[key + "_start"] = statistics.median(starts[key])
+            print(f"  start to visible, {key}: " + ", ".join(f"{v:.1f}" for v in starts[key]) + " ms",
+                  flush=True)
+
+        for key, argv, title in (("bare", bare, BARE_TITLE), ("scheduler", scheduler, SCHEDULER_TITLE)):
+            program = Running(session, argv, title, workdir)
+            try:
+                time.sleep(max(0.0, program.visible_at + 3 - time.monotonic()))
+                results[key + "_rss"] = resident_mib(program.pid)
+                results[key + "_idle"] = activity(program.pid, 10)
+            finally:
+                program.stop()
+            print(f"  idle, {key}: {results[key + '_rss']:.1f} MiB, {results[key + '_idle']}", flush=True)
+
+        program = Running(session, bare + ["--tick"], BARE_TITLE, workdir)
+        try:
+            time.sleep(3)
+            results["bare_tick"] = activity(program.pid, 10)
+        finally:
+            program.stop()
+        print(f"  bare window repainting its label once a second: {results['bare_tick']}", flush=True)
+
+        offsets = {"scheduler": [], "bare": []}
+        for run in range(args.action_runs):
+            offset, busy = countdown_run(session, scheduler, workdir, 0, 30,
+                                         measure_window=10 if run == 0 else 0)
+            offsets["scheduler"].append(offset)
+            if busy:
+                results["scheduler_tick"] = busy
+                print(f"  countdown, scheduler: {busy}", flush=True)
+            offsets["bare"].append(bare_box_run(session, bare, workdir, 31))
+            print(f"  30 s countdown: message box from OK + 31 s: scheduler {offsets['scheduler'][-1]:+.1f} ms,"
+                  f" bare {offsets['bare'][-1]:+.1f} ms", flush=True)
+        results["offset_30"] = statistics.median(offsets["scheduler"])
+        results["bare_offset_30"] = statistics.median(offsets["bare"])
+        if args.long:
+            results["offset_300"], _ = countdown_run(session, scheduler, workdir, 5, 0)
+            print(f"  5 min countdown: message box {results['offset_300']:+.1f} ms from OK + 301 s",
+                  flush=True)
+    finally:
+        session.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+
+    print_table(results)
+
+
+def print_table(r):
+    rows = []
+
+    def ratio(a, b):
+        return a / b if b else None
+
+    def row(figure, sched, bare, target, ok, unit, digits=1):
+        rows.append((figure, fmt(sched, unit, digits), fmt(bare, unit, digits),
+                     fmt(ratio(sched, bare) if bare is not None and sched is not None else None, "x", 2),
+                     target, "-" if ok is None else ("pass" if ok else "FAIL")))
+
+    row("start to first visible window (median)", r["scheduler_start"], r["bare_start"],
+        "<= 1.15x bare", r["scheduler_start"] <= 1.15 * r["bare_start"], " ms")
+    row("resident memory 3 s after visible", r["scheduler_rss"], r["bare_rss"],
+        "<= 1.3x bare", r["scheduler_rss"] <= 1.3 * r["bare_rss"], " MiB")
+    si, bi = r["scheduler_idle"], r["bare_idle"]
+    row("idle: CPU time over 10 s", si["cpu_ms"], bi["cpu_ms"], "-", None, " ms", 2)
+    row("idle: wakeups (context switches)", si["wakeups"], bi["wakeups"], "<= 1 /s",
+        si["wakeups"] <= 1, " /s", 2)
+    st, bt = r["scheduler_tick"], r["bare_tick"]
+    # The bare window's ticking label costs one timer wakeup plus a repaint.
+    repaint = max(0.0, bt["wakeups"] - 1)
+    row("countdown: CPU time over 10 s (bare: label ticking)", st["cpu_ms"], bt["cpu_ms"], "-", None, " ms", 2)
+    row("countdown: wakeups (bare: label ticking)", st["wakeups"], bt["wakeups"],
+        f"<= 2 + repaint ({2 + repaint:.2f}) /s", st["wakeups"] <= 2 + repaint, " /s", 2)
+    row("action after 30 s countdown, from OK + 31 s", r["offset_30"], r["bare_offset_30"], "within 10 ms",
+        abs(r["offset_30"]) <= 10, " ms")
+    if "offset_300" in r:
+        drift = r["offset_300"] - r["offset_30"]
+        row("action after 5 min countdown, from OK + 301 s", r["offset_300"], None, "within 10 ms",
+            abs(r["offset_300"]) <= 10, " ms")
+        row("drift: 5 min offset minus 30 s offset", drift, None, "within 5 ms", abs(drift) <= 5, " ms")
+    else:
+        rows.append(("action after 5 min countdown", "(--long)", "-", "-", "within 10 ms", "-"))
+
+    header = ("figure", "scheduler", "bare", "ratio", "target", "result")
+    widths = [max(len(str(x[i])) for x in rows + [header]) for i in range(len(header))]
+    print()
+    for line in [header, tuple("-" * w for w in widths)] + rows:
+        print("  ".join(str(cell).ljust(w) for cell, w in zip(line, widths)).rstrip())
+    print()
+    print("CPU time from /proc/<pid>/task/*/schedstat (ns); utime+stime agree within their 10 ms ticks.")
+    print("Wakeups: voluntary + nonvoluntary context switches of all threads, per second.")
+    print("Window times: MapNotify of the window's frame on the root window, taken on receipt (< 1 ms).")
+    print("OK time: the X server's acknowledgement of the fake button release that clicks OK.")
+
+
+if __name__ == "__main__":
+    main()

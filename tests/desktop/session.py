@@ -1,0 +1,213 @@
+"""A private desktop for one test: Xvfb on a free display, openbox, a session
+bus with the accessibility bus behind it, and the programs under test.
+
+Every process started here is ended by its PID in close(), together with
+whatever it started in turn (the bus activates the accessibility daemons,
+the scheduler starts the batch runner), also when the test fails or runs out
+of time.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+SCREEN = (1600, 1000)
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_driver():
+    # Safety net for a driver killed without a chance to clean up.
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+    except OSError:
+        pass
+
+
+def _read_line_from(fd, timeout, what):
+    deadline = time.monotonic() + timeout
+    data = b""
+    while b"\n" not in data:
+        left = deadline - time.monotonic()
+        if left <= 0:
+            raise RuntimeError("no answer from " + what)
+        ready, _, _ = select.select([fd], [], [], left)
+        if not ready:
+            continue
+        chunk = os.read(fd, 4096)
+        if not chunk:
+            raise RuntimeError(what + " closed its pipe without an answer")
+        data += chunk
+    return data.split(b"\n", 1)[0].decode().strip()
+
+
+def _children_by_parent():
+    children = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry, "rb") as stat:
+                fields = stat.read().rsplit(b")", 1)[1].split()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append(int(entry))
+    return children
+
+
+def _descendants(pid, children):
+    found = []
+    stack = list(children.get(pid, []))
+    while stack:
+        child = stack.pop()
+        found.append(child)
+        stack.extend(children.get(child, []))
+    return found
+
+
+def _is_alive(pid):
+    try:
+        with open("/proc/%d/stat" % pid, "rb") as stat:
+            state = stat.read().rsplit(b")", 1)[1].split()[0]
+    except OSError:
+        return False
+    return state != b"Z"
+
+
+class Session:
+    def __init__(self, work_dir, accessibility=True):
+        self.work_dir = work_dir
+        self.accessibility = accessibility
+        self.display = None
+        self.env = None
+        self._started = []      # Popen objects, in start order
+        self._log_files = []
+
+    # -- start -------------------------------------------------------------
+
+    def _spawn(self, name, args, env=None, pass_fds=(), cwd=None):
+        log = open(os.path.join(self.work_dir, name + ".log"), "wb")
+        self._log_files.append(log)
+        process = subprocess.Popen(args, env=env if env is not None else self.env, cwd=cwd,
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                   pass_fds=pass_fds, preexec_fn=_die_with_driver)
+        self._started.append(process)
+        return process
+
+    def start(self):
+        runtime = os.path.join(self.work_dir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND"))
+               and key not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
+        env["XDG_RUNTIME_DIR"] = runtime
+        env["LC_ALL"] = "C.UTF-8"
+        env["NO_AT_BRIDGE"] = "0"
+
+        read_end, write_end = os.pipe()
+        try:
+            self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_end),
+                                 "-screen", "0", "%dx%dx24" % SCREEN, "-dpi", "96",
+                                 "-nolisten", "tcp", "-noreset"],
+                        env=env, pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = None
+            self.display = ":" + _read_line_from(read_end, 20, "Xvfb")
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        env["DISPLAY"] = self.display
+
+        if self.accessibility:
+            read_end, write_end = os.pipe()
+            try:
+                self._spawn("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                     "--print-address=%d" % write_end],
+                            env=env, pass_fds=(write_end,))
+                os.close(write_end)
+                write_end = None
+                env["DBUS_SESSION_BUS_ADDRESS"] = _read_line_from(read_end, 20, "dbus-daemon")
+            finally:
+                os.close(read_end)
+                if write_end is not None:
+                    os.close(write_end)
+        self.env = env
+
+        self._spawn("openbox", ["openbox", "--sm-disable"])
+        deadline = time.monotonic() + 20
+        while not self._window_manager_ready():
+            if time.monotonic() > deadline:
+                raise RuntimeError("openbox did not take over the display")
+            time.sleep(0.1)
+
+    def _window_manager_ready(self):
+        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                capture_output=True, text=True, timeout=10)
+        return result.returncode == 0 and "window id" in result.stdout
+
+    def launch(self, name, args, cwd=None, extra_env=None):
+        """Starts a program on this desktop and returns its Popen."""
+        env = dict(self.env)
+        env["QT_QPA_PLATFORM"] = "xcb"
+        if self.accessibility:
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env.update(extra_env or {})
+        return self._spawn(name, args, env=env, cwd=cwd)
+
+    # -- end ---------------------------------------------------------------
+
+    def close(self):
+        children = _children_by_parent()
+        ours = []
+        for process in reversed(self._started):
+            ours.extend(reversed(_descendants(process.pid, children)))
+            ours.append(process.pid)
+        for pid in ours:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        for process in self._started:
+            try:
+                process.wait(max(0.1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                pass
+        while any(_is_alive(pid) for pid in ours) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        for pid in ours:
+            if _is_alive(pid):
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+        for process in self._started:
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+        for log in self._log_files:
+            log.close()
+        self._started.clear()
+
+    def log(self, name):
+        try:
+            with open(os.path.join(self.work_dir, name + ".log"), "rb") as log:
+                return log.read().decode(errors="replace")
+        except OSError:
+            return ""
+
+
+def make_work_dir(prefix):
+    # A blank in the name on purpose: every path the program is handed has one.
+    return tempfile.mkdtemp(prefix=prefix + " work ")
+
+
+def remove_work_dir(path):
+    shutil.rmtree(path, ignore_errors=True)
