@@ -1,5 +1,6 @@
 #include "scheduler/BatchLauncher.h"
 
+#include "platform/BatchInterpreter.h"
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 

@@ -24,7 +24,3 @@ public:
 private:
     QTimer *timer3_;
 };
-
-// Asks the system's batch interpreter to run `batchFile` hidden, without
-// waiting. Throws RuntimeError when the interpreter cannot be started.
-void runBatchFileHidden(const QString &batchFile);

@@ -107,7 +107,6 @@ class Session:
                and key not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
         env["XDG_RUNTIME_DIR"] = runtime
         env["LC_ALL"] = "C.UTF-8"
-        env["NO_AT_BRIDGE"] = "0"
 
         read_end, write_end = os.pipe()
         try:
@@ -163,30 +162,40 @@ class Session:
     # -- end ---------------------------------------------------------------
 
     def close(self):
-        children = _children_by_parent()
-        ours = []
-        for process in reversed(self._started):
-            ours.extend(reversed(_descendants(process.pid, children)))
-            ours.append(process.pid)
-        for pid in ours:
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        deadline = time.monotonic() + 5
-        for process in self._started:
-            try:
-                process.wait(max(0.1, deadline - time.monotonic()))
-            except subprocess.TimeoutExpired:
-                pass
-        while any(_is_alive(pid) for pid in ours) and time.monotonic() < deadline:
-            time.sleep(0.05)
-        for pid in ours:
-            if _is_alive(pid):
+        roots = [process.pid for process in reversed(self._started)]
+        known = []
+        # Children can still appear while we end their parents (the bus
+        # activating a service), so look again until nothing new turns up.
+        for _ in range(3):
+            children = _children_by_parent()
+            fresh = []
+            for pid in roots + known:
+                for child in _descendants(pid, children):
+                    if child not in known and child not in fresh:
+                        fresh.append(child)
+            known.extend(fresh)
+            targets = [pid for pid in list(reversed(known)) + roots if _is_alive(pid)]
+            if not targets:
+                break
+            for pid in targets:
                 try:
-                    os.kill(pid, signal.SIGKILL)
+                    os.kill(pid, signal.SIGTERM)
                 except ProcessLookupError:
                     pass
+            deadline = time.monotonic() + 3
+            for process in self._started:
+                try:
+                    process.wait(max(0.05, deadline - time.monotonic()))
+                except subprocess.TimeoutExpired:
+                    pass
+            while any(_is_alive(pid) for pid in targets) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            for pid in targets:
+                if _is_alive(pid):
+                    try:
+                        os.kill(pid, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
         for process in self._started:
             try:
                 process.wait(5)

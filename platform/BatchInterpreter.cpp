@@ -1,4 +1,4 @@
-#include "scheduler/BatchLauncher.h"
+#include "platform/BatchInterpreter.h"
 
 #include "platform/Services.h"
 
