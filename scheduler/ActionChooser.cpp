@@ -24,13 +24,7 @@ ActionChooser::ActionChooser(const Controls &controls, WindowHeight windowHeight
 
 void ActionChooser::OpDM_Click()
 {
-    c_.opDM->move(c_.opDM->x(), twips::toPx(1080));
-    for (QWidget *row : {c_.lblPrg, static_cast<QWidget *>(c_.txtPrg), static_cast<QWidget *>(c_.cmdPrg)})
-        row->setVisible(false);
-    for (QWidget *row : {c_.lblMTitle, static_cast<QWidget *>(c_.txtMTitle), c_.lblMText,
-                         static_cast<QWidget *>(c_.txtMText)})
-        row->setVisible(true);
-    c_.lbl->move(c_.lbl->x(), twips::toPx(5040));
+    arrange(false, 1080, 5040);
     // Starting one animation ends the other, so the frame settles at this height.
     c_.timer2->stop();
     c_.timer1->start();
@@ -39,16 +33,21 @@ void ActionChooser::OpDM_Click()
 
 void ActionChooser::OpSP_Click()
 {
-    c_.opDM->move(c_.opDM->x(), twips::toPx(1680));
-    for (QWidget *row : {c_.lblPrg, static_cast<QWidget *>(c_.txtPrg), static_cast<QWidget *>(c_.cmdPrg)})
-        row->setVisible(true);
-    for (QWidget *row : {c_.lblMTitle, static_cast<QWidget *>(c_.txtMTitle), c_.lblMText,
-                         static_cast<QWidget *>(c_.txtMText)})
-        row->setVisible(false);
-    c_.lbl->move(c_.lbl->x(), twips::toPx(4380));
+    arrange(true, 1680, 4380);
     c_.timer1->stop();
     c_.timer2->start();
     TxtPrg_Change();
+}
+
+void ActionChooser::arrange(bool programRow, double opDMTop, double lblTop)
+{
+    c_.opDM->move(c_.opDM->x(), twips::toPx(opDMTop));
+    for (QWidget *row : {c_.lblPrg, static_cast<QWidget *>(c_.txtPrg), static_cast<QWidget *>(c_.cmdPrg)})
+        row->setVisible(programRow);
+    for (QWidget *row : {c_.lblMTitle, static_cast<QWidget *>(c_.txtMTitle), c_.lblMText,
+                         static_cast<QWidget *>(c_.txtMText)})
+        row->setVisible(!programRow);
+    c_.lbl->move(c_.lbl->x(), twips::toPx(lblTop));
 }
 
 void ActionChooser::Timer1_Timer()

@@ -57,6 +57,8 @@ public:
     double frameHeight() const { return frameHeight_; }
 
 private:
+    // Shows the program row or the message rows and places OpDM and Lbl.
+    void arrange(bool programRow, double opDMTop, double lblTop);
     void setFrameHeight(double twips);
 
     Controls c_;
