@@ -28,6 +28,13 @@ void LabelEvents::onClick(QWidget *control, std::function<void()> handler)
     of(control)->clicked_ = std::move(handler);
 }
 
+void LabelEvents::click(QWidget *control)
+{
+    auto *events = control->findChild<LabelEvents *>(QString(), Qt::FindDirectChildrenOnly);
+    if (events && events->clicked_)
+        events->clicked_();
+}
+
 bool LabelEvents::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != control_)

@@ -13,6 +13,9 @@ class LabelEvents : public QObject {
 public:
     static void onMouseMove(QWidget *control, std::function<void()> handler);
     static void onClick(QWidget *control, std::function<void()> handler);
+    // Runs the control's click handler, as a click on it would; for
+    // assistive tools, which press controls without a pointer.
+    static void click(QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

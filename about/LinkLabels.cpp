@@ -1,6 +1,8 @@
 #include "about/LinkLabels.h"
 
+#include "about/LabelEvents.h"
 #include "about/LabelLooks.h"
+#include "platform/Accessibility.h"
 #include "platform/Services.h"
 
 #include <QLabel>
@@ -9,6 +11,12 @@ LinkLabels::LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs,
                        std::function<void()> extraResetStep)
     : links_(std::move(links)), glyphs_(std::move(glyphs)), extraResetStep_(std::move(extraResetStep))
 {
+    // Screen readers see links as links and glyphs as buttons named by their
+    // tool tips ("Close", "Next", "Back"), both pressed through a click.
+    for (QLabel *link : links_)
+        accessibility::exposeAsLink(link, [link] { LabelEvents::click(link); });
+    for (QLabel *glyph : glyphs_)
+        accessibility::exposeAsButton(glyph, glyph->toolTip(), [glyph] { LabelEvents::click(glyph); });
 }
 
 void LinkLabels::colourLinks() const

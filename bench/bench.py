@@ -17,6 +17,7 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xevents  # noqa: E402
 
@@ -33,7 +34,7 @@ OK_CENTRE_Y = 3720 // 15 + 375 // 30 + 23
 
 
 class XSession:
-    """A private Xvfb with openbox, a map watcher and an input connection."""
+    """A private Xvfb with openbox, a window watcher and an input connection."""
 
     def __init__(self, workdir):
         self.procs = []
@@ -74,7 +75,7 @@ class XSession:
             if time.monotonic() > deadline:
                 raise RuntimeError("openbox did not start")
             time.sleep(0.02)
-        self.watcher = xevents.MapWatcher(self.display)
+        self.watcher = xevents.WindowWatcher(self.display)
         self.watcher.start()
 
     def xdotool(self, *args):
@@ -137,15 +138,16 @@ class Sample:
     def __init__(self, pid):
         self.at = time.monotonic()
         self.cpu_ns = 0
-        self.switches = 0
+        self.voluntary = 0
+        self.preempted = 0
         for task in glob.glob(f"/proc/{pid}/task/*"):
             try:
                 self.cpu_ns += int(read(task + "/schedstat").split()[0])
                 status = read(task + "/status")
             except (FileNotFoundError, ProcessLookupError):
                 continue  # a thread that ended just now
-            self.switches += (status_field(status, "voluntary_ctxt_switches")
-                              + status_field(status, "nonvoluntary_ctxt_switches"))
+            self.voluntary += status_field(status, "voluntary_ctxt_switches")
+            self.preempted += status_field(status, "nonvoluntary_ctxt_switches")
         fields = read(f"/proc/{pid}/stat").rsplit(")", 1)[1].split()
         self.cpu_ticks = int(fields[11]) + int(fields[12])  # utime + stime
 
@@ -162,7 +164,10 @@ def activity(pid, seconds):
     return {
         "cpu_ms": (after.cpu_ns - before.cpu_ns) / 1e6,
         "cpu_ticks_ms": (after.cpu_ticks - before.cpu_ticks) * 1000 / CLOCK_TICKS,
-        "wakeups": (after.switches - before.switches) / span,
+        # A thread that sleeps and wakes again switches voluntarily; the
+        # others are preemptions, which other processes cause.
+        "wakeups": (after.voluntary - before.voluntary) / span,
+        "switches": (after.voluntary + after.preempted - before.voluntary - before.preempted) / span,
     }
 
 
@@ -195,20 +200,46 @@ def box_offset(session, ok_at, title, due_seconds):
     return (hit[0] - (ok_at + due_seconds)) * 1000
 
 
+def tick_repaints(session, window, ok_at, period):
+    """For each of the `period` counting ticks, how late in ms the window was
+    drawn after OK + n s; the box around everything drawn at the ticks; how
+    late in ms the click on OK was drawn."""
+    clicked = session.watcher.drawings_in(window, ok_at, ok_at + 0.4)
+    click_ms = (clicked[0][0] - ok_at) * 1000 if clicked else None
+    late, box = [], None
+    for n in range(1, period + 1):
+        due = ok_at + n
+        drawn = session.watcher.drawings_in(window, due - 0.4, due + 0.4)
+        if not drawn:
+            continue
+        late.append((drawn[0][0] - due) * 1000)
+        for _, _, x, y, w, h in drawn:
+            edges = (x, y, x + w, y + h)
+            box = edges if box is None else (min(box[0], x), min(box[1], y),
+                                             max(box[2], edges[2]), max(box[3], edges[3]))
+    return late, box, click_ms
+
+
 def countdown_run(session, argv, workdir, minutes, seconds, measure_window=0):
-    """Offset in ms of the message box from OK + (period + 1) s, and the
-    activity measured over `measure_window` seconds while counting."""
+    """The countdown's figures: the message box's offset in ms from OK +
+    (period + 1) s, how punctually each tick redrew the window and what it
+    redrew, and the activity over `measure_window` seconds while counting."""
     program = Running(session, argv, SCHEDULER_TITLE, workdir)
     try:
         time.sleep(1.0)
         period = minutes * 60 + seconds
         title = f"Bench {period} s {os.getpid()}-{time.monotonic_ns() % 100000}"
+        session.watcher.watch_drawing(program.window)
         ok_at = drive_message_task(session, program.window, title, minutes, seconds)
-        busy = None
+        result = {}
         if measure_window:
             time.sleep(max(0.0, ok_at + 2.5 - time.monotonic()))
-            busy = activity(program.pid, measure_window)
-        return box_offset(session, ok_at, title, period + 1), busy
+            result["activity"] = activity(program.pid, measure_window)
+        result["offset"] = box_offset(session, ok_at, title, period + 1)
+        result["ticks"], result["drawn"], result["click"] = tick_repaints(session, program.window, ok_at, period)
+        if len(result["ticks"]) != period:
+            raise RuntimeError(f"{len(result['ticks'])} of {period} ticks redrew the window")
+        return result
     finally:
         program.stop()
 
@@ -216,7 +247,9 @@ def countdown_run(session, argv, workdir, minutes, seconds, measure_window=0):
 def bare_box_run(session, argv, workdir, due_seconds):
     """The same measure for a bare window that shows a message box on a
     precise single-shot timer started by a click."""
-    program = Running(session, argv + ["--box-after", str(due_seconds)], BARE_TITLE, workdir)
+    # It ticks, as the countdown does: a program idle for half a minute is
+    # slower to show a box.
+    program = Running(session, argv + ["--tick", "--box-after", str(due_seconds)], BARE_TITLE, workdir)
     try:
         time.sleep(1.0)
         session.xdotool("mousemove", "--window", program.window, 20, 10)
@@ -228,6 +261,17 @@ def bare_box_run(session, argv, workdir, due_seconds):
         program.stop()
 
 
+def describe_box(box):
+    if box is None:
+        return "nothing"
+    return f"{box[2] - box[0]}x{box[3] - box[1]} px at ({box[0]},{box[1]})"
+
+
+def describe_ticks(late):
+    return (f"{len(late)} ticks drawn {min(late):+.1f} to {max(late):+.1f} ms from OK + n s,"
+            f" first {late[0]:+.1f}, last {late[-1]:+.1f}")
+
+
 def fmt(value, unit="", digits=1):
     if value is None:
         return "-"
@@ -237,7 +281,7 @@ def fmt(value, unit="", digits=1):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin", required=True, help="folder with orvik-task-scheduler and bare-window")
-    parser.add_argument("--runs", type=int, default=7, help="start-up runs of each program (median)")
+    parser.add_argument("--runs", type=int, default=9, help="start-up runs of each program (median)")
     parser.add_argument("--action-runs", type=int, default=1,
                         help="30 s countdowns of each program (median)")
     parser.add_argument("--long", action="store_true", help="also time a 5 minute countdown")
@@ -289,20 +333,29 @@ def main():
         print(f"  bare window repainting its label once a second: {results['bare_tick']}", flush=True)
 
         offsets = {"scheduler": [], "bare": []}
+        ticks = []
         for run in range(args.action_runs):
-            offset, busy = countdown_run(session, scheduler, workdir, 0, 30,
-                                         measure_window=10 if run == 0 else 0)
-            offsets["scheduler"].append(offset)
-            if busy:
-                results["scheduler_tick"] = busy
-                print(f"  countdown, scheduler: {busy}", flush=True)
+            countdown = countdown_run(session, scheduler, workdir, 0, 30,
+                                      measure_window=10 if run == 0 else 0)
+            offsets["scheduler"].append(countdown["offset"])
+            ticks += countdown["ticks"]
+            if "activity" in countdown:
+                results["scheduler_tick"] = countdown["activity"]
+                print(f"  countdown, scheduler: {countdown['activity']}", flush=True)
+            print(f"  30 s countdown: OK drawn {countdown['click']:+.1f} ms after its release; ticks redrew"
+                  f" {describe_box(countdown['drawn'])}, {describe_ticks(countdown['ticks'])}", flush=True)
             offsets["bare"].append(bare_box_run(session, bare, workdir, 31))
             print(f"  30 s countdown: message box from OK + 31 s: scheduler {offsets['scheduler'][-1]:+.1f} ms,"
                   f" bare {offsets['bare'][-1]:+.1f} ms", flush=True)
         results["offset_30"] = statistics.median(offsets["scheduler"])
         results["bare_offset_30"] = statistics.median(offsets["bare"])
+        results["ticks_30"] = ticks
+        results["drawn"] = countdown["drawn"]
         if args.long:
-            results["offset_300"], _ = countdown_run(session, scheduler, workdir, 5, 0)
+            countdown = countdown_run(session, scheduler, workdir, 5, 0)
+            results["offset_300"] = countdown["offset"]
+            results["ticks_300"] = countdown["ticks"]
+            print(f"  5 min countdown: {describe_ticks(countdown['ticks'])}", flush=True)
             print(f"  5 min countdown: message box {results['offset_300']:+.1f} ms from OK + 301 s",
                   flush=True)
     finally:
@@ -329,23 +382,37 @@ def print_table(r):
         "<= 1.3x bare", r["scheduler_rss"] <= 1.3 * r["bare_rss"], " MiB")
     si, bi = r["scheduler_idle"], r["bare_idle"]
     row("idle: CPU time over 10 s", si["cpu_ms"], bi["cpu_ms"], "-", None, " ms", 2)
-    row("idle: wakeups (context switches)", si["wakeups"], bi["wakeups"], "<= 1 /s",
+    row("idle: wakeups (voluntary switches)", si["wakeups"], bi["wakeups"], "<= 1 /s",
         si["wakeups"] <= 1, " /s", 2)
+    row("idle: all context switches", si["switches"], bi["switches"], "-", None, " /s", 2)
     st, bt = r["scheduler_tick"], r["bare_tick"]
     # The bare window's ticking label costs one timer wakeup plus a repaint.
     repaint = max(0.0, bt["wakeups"] - 1)
     row("countdown: CPU time over 10 s (bare: label ticking)", st["cpu_ms"], bt["cpu_ms"], "-", None, " ms", 2)
     row("countdown: wakeups (bare: label ticking)", st["wakeups"], bt["wakeups"],
         f"<= 2 + repaint ({2 + repaint:.2f}) /s", st["wakeups"] <= 2 + repaint, " /s", 2)
-    row("action after 30 s countdown, from OK + 31 s", r["offset_30"], r["bare_offset_30"], "within 10 ms",
-        abs(r["offset_30"]) <= 10, " ms")
+    row("countdown: all context switches", st["switches"], bt["switches"], "-", None, " /s", 2)
+    late = r["ticks_30"]
+    row("countdown: ticks, median redraw after OK + n s", statistics.median(late), None, "within 10 ms",
+        abs(statistics.median(late)) <= 10, " ms")
+    row("countdown: ticks, latest redraw after OK + n s", max(late), None, "-", None, " ms")
+    box = r["drawn"]
+    rows.append(("countdown: area redrawn by the ticks", describe_box(box), "-", "-",
+                 "the one-line label", "pass" if box and box[3] - box[1] <= 20 else "FAIL"))
+    row("action: message box mapped, from OK + 31 s (30 s)", r["offset_30"], r["bare_offset_30"],
+        "within 10 ms", abs(r["offset_30"]) <= 10, " ms")
     if "offset_300" in r:
-        drift = r["offset_300"] - r["offset_30"]
-        row("action after 5 min countdown, from OK + 301 s", r["offset_300"], None, "within 10 ms",
+        late = r["ticks_300"]
+        drift = statistics.mean(late[-10:]) - statistics.mean(late[:10])
+        row("countdown 5 min: ticks, median redraw after OK + n s", statistics.median(late), None,
+            "within 10 ms", abs(statistics.median(late)) <= 10, " ms")
+        row("countdown 5 min: ticks, latest redraw after OK + n s", max(late), None, "-", None, " ms")
+        row("countdown 5 min: tick drift, last 10 minus first 10", drift, None, "within 2 ms",
+            abs(drift) <= 2, " ms")
+        row("action: message box mapped, from OK + 301 s (5 min)", r["offset_300"], None, "within 10 ms",
             abs(r["offset_300"]) <= 10, " ms")
-        row("drift: 5 min offset minus 30 s offset", drift, None, "within 5 ms", abs(drift) <= 5, " ms")
     else:
-        rows.append(("action after 5 min countdown", "(--long)", "-", "-", "within 10 ms", "-"))
+        rows.append(("countdown 5 min (bench/run.sh --long)", "-", "-", "-", "-", "-"))
 
     header = ("figure", "scheduler", "bare", "ratio", "target", "result")
     widths = [max(len(str(x[i])) for x in rows + [header]) for i in range(len(header))]
@@ -354,9 +421,13 @@ def print_table(r):
         print("  ".join(str(cell).ljust(w) for cell, w in zip(line, widths)).rstrip())
     print()
     print("CPU time from /proc/<pid>/task/*/schedstat (ns); utime+stime agree within their 10 ms ticks.")
-    print("Wakeups: voluntary + nonvoluntary context switches of all threads, per second.")
-    print("Window times: MapNotify of the window's frame on the root window, taken on receipt (< 1 ms).")
+    print("Wakeups: voluntary context switches of all threads, per second; all switches add the")
+    print("  preemptions, which depend on what else runs.")
+    print("Window times: MapNotify of the window's frame on the root window; redraws: DAMAGE events of")
+    print("  the main window; both timed on receipt by a watcher thread (resolution well under 1 ms).")
     print("OK time: the X server's acknowledgement of the fake button release that clicks OK.")
+    print("The bare window's action is a QMessageBox shown by a precise single-shot timer that a click")
+    print("  starts: what Qt and the window manager need to put a first box on the screen.")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 """The few Xlib calls the benchmark needs, through ctypes.
 
-Watching MapNotify on the root window gives the moment a window appears
-without polling the server, and a fake button release sent from here gives the
-moment OK is clicked to well under a millisecond.
+Watching MapNotify on the root window gives the moment a window appears, and
+DAMAGE events the moment and the area of every drawing in a window, without
+polling the server; a fake button release sent from here gives the moment OK
+is clicked to well under a millisecond.
 """
 
 import ctypes
@@ -13,6 +14,7 @@ import time
 
 _x11 = ctypes.CDLL("libX11.so.6")
 _xtst = ctypes.CDLL("libXtst.so.6")
+_xdamage = ctypes.CDLL("libXdamage.so.1")
 
 Window = ctypes.c_ulong
 Atom = ctypes.c_ulong
@@ -39,6 +41,10 @@ _x11.XGetWindowProperty.argtypes = [
 _x11.XQueryTree.argtypes = [
     ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window),
     ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint)]
+_xdamage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                           ctypes.POINTER(ctypes.c_int)]
+_xdamage.XDamageCreate.argtypes = [ctypes.c_void_p, Window, ctypes.c_int]
+_xdamage.XDamageCreate.restype = ctypes.c_ulong
 _xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -52,6 +58,7 @@ _x11.XSetErrorHandler(_ignore_errors)
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 ANY_PROPERTY_TYPE = 0
+DAMAGE_REPORT_RAW_RECTANGLES = 0
 
 
 class _MapEvent(ctypes.Structure):
@@ -60,8 +67,21 @@ class _MapEvent(ctypes.Structure):
                 ("override_redirect", ctypes.c_int)]
 
 
+class _Rectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
+
+
+class _DamageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("drawable", Window), ("damage", ctypes.c_ulong),
+                ("level", ctypes.c_int), ("more", ctypes.c_int), ("timestamp", ctypes.c_ulong),
+                ("area", _Rectangle), ("geometry", _Rectangle)]
+
+
 class _Event(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("xmap", _MapEvent), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("type", ctypes.c_int), ("xmap", _MapEvent), ("xdamage", _DamageEvent),
+                ("pad", ctypes.c_long * 24)]
 
 
 class Connection:
@@ -139,17 +159,28 @@ class Connection:
         return time.monotonic()
 
 
-class MapWatcher(threading.Thread):
-    """Notes the time of every top-level window that gets mapped."""
+class WindowWatcher(threading.Thread):
+    """Notes the time of every top-level window that gets mapped, and of every
+    drawing in the windows it is asked to watch."""
 
     def __init__(self, display_name):
         super().__init__(daemon=True)
         self.conn = Connection(display_name)
         _x11.XSelectInput(self.conn.dpy, self.conn.root, SUBSTRUCTURE_NOTIFY_MASK)
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not _xdamage.XDamageQueryExtension(self.conn.dpy, ctypes.byref(event_base),
+                                              ctypes.byref(error_base)):
+            raise RuntimeError("the X server has no DAMAGE extension")
+        self._damage_notify = event_base.value
         _x11.XSync(self.conn.dpy, 0)
         self.maps = []  # (monotonic time, client window, name)
+        self.drawings = []  # (monotonic time, window, x, y, width, height)
         self._cond = threading.Condition()
         self._stopping = False
+
+    def watch_drawing(self, window):
+        _xdamage.XDamageCreate(self.conn.dpy, window, DAMAGE_REPORT_RAW_RECTANGLES)
+        _x11.XFlush(self.conn.dpy)
 
     def run(self):
         fd = _x11.XConnectionNumber(self.conn.dpy)
@@ -157,15 +188,25 @@ class MapWatcher(threading.Thread):
         while not self._stopping:
             while _x11.XPending(self.conn.dpy):
                 _x11.XNextEvent(self.conn.dpy, ctypes.byref(event))
+                seen = time.monotonic()
+                if event.type == self._damage_notify:
+                    d = event.xdamage
+                    with self._cond:
+                        self.drawings.append((seen, d.drawable, d.area.x, d.area.y,
+                                              d.area.width, d.area.height))
+                    continue
                 if event.type != MAP_NOTIFY:
                     continue
-                seen = time.monotonic()
                 client, name = self.conn.named_window(event.xmap.window)
                 with self._cond:
                     self.maps.append((seen, client, name))
                     self._cond.notify_all()
             select.select([fd], [], [], 0.05)
         self.conn.close()
+
+    def drawings_in(self, window, start, end):
+        with self._cond:
+            return [d for d in self.drawings if d[1] == window and start <= d[0] < end]
 
     def stop(self):
         self._stopping = True

@@ -1,12 +1,17 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 MsgResult QtMessageBox::show(const MsgBoxRequest &request)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title.isEmpty() ? kAppTitle : request.title);
+    // The text is shown as typed: a message that starts with a tag is no markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
     box.setIcon(request.icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
     if (request.buttons == MsgButtons::YesNo) {
@@ -17,6 +22,13 @@ MsgResult QtMessageBox::show(const MsgBoxRequest &request)
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
+    }
+    // A short text makes a narrow box whose title the window manager cuts
+    // off; keep the box wide enough for the whole title.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     const int answer = box.exec();
     if (request.buttons == MsgButtons::Ok)

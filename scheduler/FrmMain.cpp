@@ -9,6 +9,7 @@
 #include "scheduler/ActionChooser.h"
 #include "scheduler/BatchLauncher.h"
 #include "scheduler/Countdown.h"
+#include "scheduler/FrmMainAccessibility.h"
 #include "scheduler/FrmMainLayout.h"
 #include "scheduler/PeriodFields.h"
 #include "scheduler/ProgramBrowse.h"
@@ -129,6 +130,8 @@ FrmMain::FrmMain()
 
     connect(About_AppName, &QAction::triggered, this, [] { DefaultInstance<frmAbout>::show(); });
     surfacing_ = new WindowSurfacing(this, this);
+
+    describeFrmMainForAccessibility(*this);
 }
 
 FrmMain::~FrmMain() = default;

@@ -39,6 +39,20 @@ void WindowSurfacing::focusWindowChanged(QWindow *now)
 {
     previous_ = current_;
     current_ = now;
+    if (now && now != main_->windowHandle() && isFormWindow(now)) {
+        lastOtherForm_ = now;
+        lastOtherFormSeen_ = true;
+    }
+}
+
+bool WindowSurfacing::cameFromThisProgram(QWindow *from) const
+{
+    if (isFormWindow(from))
+        return true;
+    // A window that closes may hand the focus on through "no window" at all;
+    // if the program's last other window is gone or hidden now, the focus came
+    // from it. If it is still shown, the user came from another application.
+    return !from && lastOtherFormSeen_ && (lastOtherForm_.isNull() || !lastOtherForm_->isVisible());
 }
 
 bool WindowSurfacing::eventFilter(QObject *watched, QEvent *event)
@@ -48,6 +62,8 @@ bool WindowSurfacing::eventFilter(QObject *watched, QEvent *event)
         QWindow *mine = main_->windowHandle();
         QWindow *from = (current_ == mine) ? previous_.data() : current_.data();
         Form_Activate(from == mine ? nullptr : from);
+        lastOtherForm_.clear();
+        lastOtherFormSeen_ = false;
     }
     return false;
 }
@@ -56,7 +72,7 @@ void WindowSurfacing::Form_Activate(QWindow *from)
 {
     // Only the program's own windows count: message boxes and dialogs of the
     // main window hand the focus back without a beep.
-    if (!firstActivation_ && !isFormWindow(from))
+    if (!firstActivation_ && !cameFromThisProgram(from))
         return;
     firstActivation_ = false;
     // Asking loads a window that is not loaded, hidden.

@@ -24,9 +24,12 @@ protected:
 
 private:
     void focusWindowChanged(QWindow *now);
+    bool cameFromThisProgram(QWindow *from) const;
 
     QWidget *main_;
     QPointer<QWindow> previous_;
     QPointer<QWindow> current_;
+    QPointer<QWindow> lastOtherForm_;  // since the main window was last active
+    bool lastOtherFormSeen_ = false;
     bool firstActivation_ = true;
 };

@@ -144,6 +144,20 @@ private slots:
         QTRY_VERIFY(card.isActiveWindow());  // the author card wins over the About window
     }
 
+    void closingTheCardHandsTheFocusThroughNoWindow()
+    {
+        frmAbout &about = DefaultInstance<frmAbout>::show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        FrmOrvik &card = DefaultInstance<FrmOrvik>::show();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
+        const int before = fakes->beep.count;
+        card.unload();
+        // Some window managers pass the focus on to nothing first, then to the main window.
+        w->surfacing().Form_Activate(nullptr);
+        QCOMPARE(fakes->beep.count, before + 1);
+        QTRY_VERIFY(about.isActiveWindow());
+    }
+
     void activationFromAnotherApplicationDoesNothing()
     {
         DefaultInstance<frmAbout>::show();

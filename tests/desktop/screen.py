@@ -93,17 +93,37 @@ class Screen:
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
 
+    def outer_rect(self, window):
+        x, y, width, height = self.geometry(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def uncovered_point(self, window, others, candidates):
+        """The first candidate (relative to `window`) that none of `others` covers."""
+        x, y, _, _ = self.geometry(window)
+        covers = [self.outer_rect(o) for o in others if self.is_visible(o)]
+        for cx, cy in candidates:
+            ax, ay = x + cx, y + cy
+            if not any(ox <= ax < ox + ow and oy <= ay < oy + oh for ox, oy, ow, oh in covers):
+                return cx, cy
+        raise AssertionError("every point of window %#x tried is covered" % window)
+
     def frame_extents(self, window):
         """(left, right, top, bottom) the window manager adds around the window."""
         out = self._run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
         numbers = [int(n) for n in re.findall(r"-?\d+", out.split("=", 1)[1])] if "=" in out else []
         return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
 
+    def stacking(self):
+        """Managed windows from the bottom of the stack to the top."""
+        out = self._run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout
+        return [int(w, 16) for w in re.findall(r"0x[0-9a-fA-F]+", out)]
+
     def prop(self, window, name):
         out = self._run(["xprop", "-id", str(window), name]).stdout
         return out.split("=", 1)[1].strip() if "=" in out else ""
 
-    def wait_geometry(self, window, predicate, timeout=10, settle=0.3):
+    def wait_geometry(self, window, predicate, what, timeout=10, settle=0.3):
         """Polls until predicate(geometry) holds and the geometry has stayed put
         for `settle` seconds; returns that geometry."""
         deadline = time.monotonic() + timeout
@@ -115,7 +135,7 @@ class Screen:
             elif predicate(now) and time.monotonic() - since >= settle:
                 return now
             if time.monotonic() > deadline:
-                raise AssertionError("window geometry %r did not settle as expected" % (now,))
+                raise AssertionError("window geometry %r did not settle at %s" % (now, what))
             time.sleep(0.02)
 
     # -- input -------------------------------------------------------------
@@ -139,14 +159,12 @@ class Screen:
 
     # -- pictures ----------------------------------------------------------
 
-    def screenshot(self, label):
+    def screenshot(self, label, settle=0.5):
+        # A window that has just been mapped may not have painted yet.
+        time.sleep(settle)
         self._shot_count += 1
         path = "%s/%s-%02d-%s.png" % (self.shots_dir, self.case, self._shot_count, label)
-        xwd = subprocess.Popen(["xwd", "-root", "-silent"], env=self.env, stdout=subprocess.PIPE)
-        try:
-            subprocess.run(["/usr/bin/convert", "xwd:-", "png:" + path], stdin=xwd.stdout,
-                           env=self.env, check=True, timeout=30, capture_output=True)
-        finally:
-            xwd.stdout.close()
-            xwd.wait(30)
+        # ImageMagick's import rather than xwd -root: on Xvfb the latter shows
+        # Qt's dialogs as black boxes although they are painted.
+        self._run(["/usr/bin/import", "-window", "root", "png:" + path], timeout=30)
         return path

@@ -19,6 +19,16 @@ import time
 SCREEN = (1600, 1000)
 
 _PR_SET_PDEATHSIG = 1
+_PR_SET_CHILD_SUBREAPER = 36
+
+
+def _adopt_orphans():
+    # Whatever our programs start and leave behind comes back to us, to be
+    # ended and reaped here rather than left to init.
+    try:
+        ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_CHILD_SUBREAPER, 1)
+    except OSError:
+        pass
 
 
 def _die_with_driver():
@@ -100,6 +110,7 @@ class Session:
         return process
 
     def start(self):
+        _adopt_orphans()
         runtime = os.path.join(self.work_dir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env = {key: value for key, value in os.environ.items()
@@ -162,7 +173,8 @@ class Session:
     # -- end ---------------------------------------------------------------
 
     def close(self):
-        roots = [process.pid for process in reversed(self._started)]
+        # Orphans adopted from our programs count as theirs.
+        roots = [process.pid for process in reversed(self._started)] + [os.getpid()]
         known = []
         # Children can still appear while we end their parents (the bus
         # activating a service), so look again until nothing new turns up.
@@ -174,7 +186,7 @@ class Session:
                     if child not in known and child not in fresh:
                         fresh.append(child)
             known.extend(fresh)
-            targets = [pid for pid in list(reversed(known)) + roots if _is_alive(pid)]
+            targets = [pid for pid in list(reversed(known)) + roots if pid != os.getpid() and _is_alive(pid)]
             if not targets:
                 break
             for pid in targets:
@@ -201,6 +213,13 @@ class Session:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 pass
+        while True:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
+                break
+            if pid == 0:
+                break
         for log in self._log_files:
             log.close()
         self._started.clear()

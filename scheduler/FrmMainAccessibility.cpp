@@ -1,0 +1,60 @@
+#include "scheduler/FrmMainAccessibility.h"
+
+#include "platform/Accessibility.h"
+#include "platform/AutoSizeLabel.h"
+#include "platform/UpDown.h"
+#include "scheduler/FrmMain.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+bool hasAccessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (caption.at(i + 1) != u'&')
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void describeFrmMainForAccessibility(FrmMain &form)
+{
+    accessibility::exposeFormsAsWindows();
+
+    // A field is named by the label in front of it. A label without an access
+    // key is no field's label: Qt would lend its text to the next control
+    // (the remaining-time line would name the "Period" frame).
+    for (AutoSizeLabel *label : form.clientArea()->findChildren<AutoSizeLabel *>()) {
+        QWidget *field = label->buddy();
+        if (!field)
+            continue;
+        if (!hasAccessKey(label->text())) {
+            label->setBuddy(nullptr);
+            continue;
+        }
+        field->setAccessibleName(accessibility::spokenCaption(label->text()));
+    }
+
+    const QString units[3] = {QStringLiteral("Hours"), QStringLiteral("Minutes"),
+                              QStringLiteral("Seconds")};
+    for (int i = 0; i < 3; ++i) {
+        const QString field = accessibility::spokenCaption(form.Lbl1[i]->text());
+        form.Txt1[i]->setAccessibleDescription(units[i]);
+        form.UD1[i]->setAccessibleName(field + QStringLiteral(" arrows"));
+        form.UD1[i]->setAccessibleDescription(units[i]);
+        form.UD1[i]->upButton()->setAccessibleName(field + QStringLiteral(" up"));
+        form.UD1[i]->downButton()->setAccessibleName(field + QStringLiteral(" down"));
+    }
+
+    // The remaining-time line Lbl keeps Qt's plain label: its text is its
+    // name, read whenever a screen reader asks. Qt sends a name-change event
+    // with every tick's new text, but a label takes no focus and carries no
+    // live-region attribute, so screen readers do not speak it each second.
+}

@@ -1,0 +1,173 @@
+#include "about/ContactDetails.h"
+#include "platform/Accessibility.h"
+#include "platform/AutoSizeLabel.h"
+#include "platform/UpDown.h"
+#include "platform/WindowFont.h"
+#include "scheduler/FrmMain.h"
+#include "support/AboutWindows.h"
+#include "support/FakeServices.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QTest>
+#include <QToolButton>
+
+using namespace aboutwindows;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+
+QString accessibleName(QObject *object) { return accessible(object)->text(QAccessible::Name); }
+
+void press(QObject *object)
+{
+    QAccessibleActionInterface *action = accessible(object)->actionInterface();
+    QVERIFY(action);
+    QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    action->doAction(QAccessibleActionInterface::pressAction());
+}
+
+}  // namespace
+
+// What a screen reader is told; the desktop tier reads the same through the
+// real accessibility bus.
+class TestAccessibility : public QObject {
+    Q_OBJECT
+    FakeServices fakes;
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void cleanup()
+    {
+        unloadAll();
+        DefaultInstance<FrmMain>::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void spokenCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("access key and colon") << "&Program :" << "Program";
+        QTest::newRow("access key inside") << "M&essage Title :" << "Message Title";
+        QTest::newRow("colon without blank") << "&HH:" << "HH";
+        QTest::newRow("doubled ampersand") << "Save && E&xit" << "Save & Exit";
+        QTest::newRow("dots stay") << "B&rowse..." << "Browse...";
+        QTest::newRow("plain") << "Period" << "Period";
+    }
+    void spokenCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QCOMPARE(accessibility::spokenCaption(caption), spoken);
+    }
+
+    void mainWindowControlsAreNamed_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("program") << "TxtPrg" << "Program" << "";
+        QTest::newRow("message title") << "TxtMTitle" << "Message Title" << "";
+        QTest::newRow("message text") << "TxtMText" << "Message Text" << "";
+        QTest::newRow("hours") << "Txt1(0)" << "HH" << "Hours";
+        QTest::newRow("minutes") << "Txt1(1)" << "MM" << "Minutes";
+        QTest::newRow("seconds") << "Txt1(2)" << "SS" << "Seconds";
+        // The remaining-time line has no access key and names no control.
+        QTest::newRow("period frame") << "Frame2" << "Period" << "";
+        QTest::newRow("action frame") << "Frame1" << "Choose Action" << "";
+    }
+    void mainWindowControlsAreNamed()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        FrmMain &form = DefaultInstance<FrmMain>::load();
+        QWidget *widget = form.findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(accessibleName(widget), name);
+        QCOMPARE(accessible(widget)->text(QAccessible::Description), description);
+    }
+
+    void spinArrowsAreNamedAfterTheirField()
+    {
+        FrmMain &form = DefaultInstance<FrmMain>::load();
+        QCOMPARE(accessibleName(form.UD1[0]->upButton()), QStringLiteral("HH up"));
+        QCOMPARE(accessibleName(form.UD1[2]->downButton()), QStringLiteral("SS down"));
+    }
+
+    void windowsAreWindows()
+    {
+        FrmMain &form = DefaultInstance<FrmMain>::load();
+        QCOMPARE(accessible(&form)->role(), QAccessible::Window);
+        QCOMPARE(accessibleName(&form), QStringLiteral("Orvik Task Scheduler"));
+        QCOMPARE(accessible(&DefaultInstance<frmAbout>::load())->role(), QAccessible::Window);
+        QCOMPARE(accessible(&DefaultInstance<FrmOrvik>::load())->role(), QAccessible::Window);
+    }
+
+    void remainingTimeIsReadFromTheLine()
+    {
+        FrmMain &form = DefaultInstance<FrmMain>::load();
+        form.Lbl->setText(QStringLiteral("Time Remaining for Task 00:00:07"));
+        QCOMPARE(accessibleName(form.Lbl), QStringLiteral("Time Remaining for Task 00:00:07"));
+        QCOMPARE(accessible(form.Lbl)->role(), QAccessible::StaticText);
+        QVERIFY(!accessible(form.Lbl)->state().focusable);
+    }
+
+    void labelsThatActAreLinksOrButtons_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        const int link = QAccessible::Link;
+        const int button = QAccessible::Button;
+        QTest::newRow("about: Facebook") << "about" << "LblFB" << link << "";
+        QTest::newRow("about: Twitter") << "about" << "LblTW" << link << "";
+        QTest::newRow("about: web site") << "about" << "LblWS" << link << "";
+        QTest::newRow("about: author") << "about" << "LblOrvik" << link << "";
+        QTest::newRow("about: X") << "about" << "LblClose" << button << "Close";
+        QTest::newRow("about: ->") << "about" << "LblNext" << button << "Next";
+        QTest::newRow("author: Gmail") << "author" << "LblGM" << link << "";
+        QTest::newRow("author: Hotmail") << "author" << "LblHM" << link << "";
+        QTest::newRow("author: <-") << "author" << "LblBack" << button << "Back";
+        QTest::newRow("author: X") << "author" << "LblClose" << button << "Close";
+    }
+    void labelsThatActAreLinksOrButtons()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QWidget *form = window == QLatin1String("about") ? static_cast<QWidget *>(&DefaultInstance<frmAbout>::load())
+                                                         : &DefaultInstance<FrmOrvik>::load();
+        auto *control = form->findChild<QLabel *>(label);
+        QVERIFY(control);
+        QCOMPARE(int(accessible(control)->role()), role);
+        // A link is named by its text, a glyph by its tool tip.
+        QCOMPARE(accessibleName(control), name.isEmpty() ? control->text() : name);
+    }
+
+    void pressingALinkOpensItsAddress()
+    {
+        fakes.urls.opened.clear();
+        press(DefaultInstance<frmAbout>::load().LblFB);
+        QCOMPARE(fakes.urls.opened, QStringList{contact::kMakerFacebookAddress});
+    }
+
+    void pressingTheGlyphsMovesBetweenTheWindows()
+    {
+        frmAbout &about = DefaultInstance<frmAbout>::show();
+        press(about.LblNext);
+        QVERIFY(DefaultInstance<FrmOrvik>::loaded() && DefaultInstance<FrmOrvik>::loaded()->isVisible());
+        press(DefaultInstance<FrmOrvik>::loaded()->LblBack);
+        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
+        QVERIFY(about.isVisible());
+        press(about.LblClose);
+        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
