@@ -36,6 +36,20 @@ MsgResult QtMessageBox::show(const MsgBoxRequest &request)
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
 
+void QtMessageBox::prepare()
+{
+    if (prepared_)
+        return;
+    prepared_ = true;
+    // The first box of a run loads its style, icons and fonts: about 10 ms
+    // that would otherwise make a due message late.
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No);
+    box.setText(kAppTitle);
+    box.ensurePolished();
+    box.adjustSize();
+}
+
 MsgBoxRequest confirmation(const QString &text, const QString &title)
 {
     return {text, title, MsgButtons::YesNo, MsgIcon::Question, MsgResult::No};

@@ -22,11 +22,17 @@ class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     virtual MsgResult show(const MsgBoxRequest &request) = 0;
+    // Called well before a box is due, so that showing it later is quick.
+    virtual void prepare() {}
 };
 
 class QtMessageBox : public MessageBoxService {
 public:
     MsgResult show(const MsgBoxRequest &request) override;
+    void prepare() override;
+
+private:
+    bool prepared_ = false;
 };
 
 inline const QString kAppTitle = QStringLiteral("Orvik Task Scheduler");

@@ -62,6 +62,7 @@ void Countdown::start()
                     + u':' + c_.periodFields[2]->text());
     c_.timer->start();
     enableInputs_(false);
+    services().messageBox->prepare();
 }
 
 void Countdown::askToCancel()
