@@ -4,6 +4,7 @@
 #include "scheduler/ActionChooser.h"
 #include "scheduler/FrmMain.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -13,10 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-class TestActionChooser : public QObject {
+class TestActionChooser : public QObject, protected MainWindowFixture {
     Q_OBJECT
-    FakeServices *fakes = nullptr;
-    FrmMain *w = nullptr;
 
     ActionChooser &chooser() { return w->actionChooser(); }
     // Runs the running animation to its end; returns the frame heights seen
@@ -39,17 +38,10 @@ class TestActionChooser : public QObject {
 private slots:
     void init()
     {
-        fakes = new FakeServices;
-        w = &DefaultInstance<FrmMain>::show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        openMainWindow(true);
         animate();  // the start-up animation stops at once
     }
-    void cleanup()
-    {
-        DefaultInstance<FrmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete fakes;
-    }
+    void cleanup() { closeMainWindow(); }
 
     void startsInTheProgramLayout()
     {

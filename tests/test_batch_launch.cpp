@@ -3,7 +3,7 @@
 #include "scheduler/Countdown.h"
 #include "scheduler/FrmMain.h"
 #include "tests/support/FakeServices.h"
-#include "tests/support/FormCleanup.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "scheduler/FrmMain.h"
 #include "scheduler/ProgramBrowse.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,23 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestBrowse : public QObject {
+class TestBrowse : public QObject, protected MainWindowFixture {
     Q_OBJECT
-    FakeServices *fakes = nullptr;
-    FrmMain *w = nullptr;
 
 private slots:
-    void init()
-    {
-        fakes = new FakeServices;
-        w = &DefaultInstance<FrmMain>::load();
-    }
-    void cleanup()
-    {
-        DefaultInstance<FrmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete fakes;
-    }
+    void init() { openMainWindow(false); }
+    void cleanup() { closeMainWindow(); }
 
     void chosenPathReplacesTheFieldAsItComes()
     {

@@ -5,7 +5,7 @@
 #include "scheduler/FrmMain.h"
 #include "scheduler/ProgramLauncher.h"
 #include "tests/support/FakeServices.h"
-#include "tests/support/FormCleanup.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,11 +36,9 @@ const QString kPrefix = QStringLiteral("Time Remaining for Task ");
 
 }  // namespace
 
-class TestCountdown : public QObject {
+class TestCountdown : public QObject, protected MainWindowFixture {
     Q_OBJECT
-    FakeServices *fakes = nullptr;
     FakeLauncher launcher;
-    FrmMain *w = nullptr;
 
     void setPeriod(const QString &h, const QString &m, const QString &s)
     {
@@ -72,16 +70,11 @@ class TestCountdown : public QObject {
 private slots:
     void init()
     {
-        fakes = new FakeServices;
         launcher = FakeLauncher();
-        w = &DefaultInstance<FrmMain>::load();
+        openMainWindow(false);
         w->countdown().setLauncher(&launcher);
     }
-    void cleanup()
-    {
-        unloadAllForms(*fakes);
-        delete fakes;
-    }
+    void cleanup() { closeMainWindow(); }
 
     void defaultPeriodCountsThirtyTicksThenActs()
     {

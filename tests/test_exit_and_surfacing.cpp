@@ -6,6 +6,7 @@
 #include "scheduler/FrmMain.h"
 #include "scheduler/WindowSurfacing.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -14,10 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
-class TestExitAndSurfacing : public QObject {
+class TestExitAndSurfacing : public QObject, protected MainWindowFixture {
     Q_OBJECT
-    FakeServices *fakes = nullptr;
-    FrmMain *w = nullptr;
 
     void startMessageTask()
     {
@@ -26,27 +25,9 @@ class TestExitAndSurfacing : public QObject {
         w->CmdOK->click();
         QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
     }
-    static void unloadAll()
-    {
-        DefaultInstance<FrmOrvik>::unload();
-        DefaultInstance<frmAbout>::unload();
-        DefaultInstance<FrmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
 private slots:
-    void init()
-    {
-        fakes = new FakeServices;
-        w = &DefaultInstance<FrmMain>::show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
-    void cleanup()
-    {
-        fakes->messageBox.answers = {MsgResult::Yes};
-        unloadAll();
-        delete fakes;
-    }
+    void init() { openMainWindow(true); }
+    void cleanup() { closeMainWindow(); }
 
     void idleEndsAtOnce_data()
     {

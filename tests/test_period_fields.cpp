@@ -2,6 +2,7 @@
 #include "platform/UpDown.h"
 #include "scheduler/FrmMain.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,24 +25,12 @@ static void typeKeys(QWidget *field, const QString &keys)
     }
 }
 
-class TestPeriodFields : public QObject {
+class TestPeriodFields : public QObject, protected MainWindowFixture {
     Q_OBJECT
-    FakeServices *fakes = nullptr;
-    FrmMain *w = nullptr;
 
 private slots:
-    void init()
-    {
-        fakes = new FakeServices;
-        w = &DefaultInstance<FrmMain>::show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
-    void cleanup()
-    {
-        DefaultInstance<FrmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete fakes;
-    }
+    void init() { openMainWindow(true); }
+    void cleanup() { closeMainWindow(); }
 
     void typing_data()
     {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "about/FrmOrvik.h"
+#include "about/frmAbout.h"
+#include "platform/Form.h"
+#include "scheduler/FrmMain.h"
+#include "tests/support/FakeServices.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+// Unloads every window so the next test starts from the layouts. A pending
+// task would make the main window ask first: the answer is Yes.
+inline void unloadAllForms(FakeServices &fakes)
+{
+    fakes.messageBox.whileOpen = nullptr;
+    fakes.messageBox.answers = {MsgResult::Yes};
+    DefaultInstance<FrmOrvik>::unload();
+    DefaultInstance<frmAbout>::unload();
+    DefaultInstance<FrmMain>::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A fresh main window for each test, with doubles for every outside service.
+class MainWindowFixture {
+protected:
+    FakeServices *fakes = nullptr;
+    FrmMain *w = nullptr;
+
+    // Shown and active when `shown`; loaded hidden otherwise.
+    void openMainWindow(bool shown)
+    {
+        fakes = new FakeServices;
+        if (!shown) {
+            w = &DefaultInstance<FrmMain>::load();
+            return;
+        }
+        w = &DefaultInstance<FrmMain>::show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void closeMainWindow()
+    {
+        unloadAllForms(*fakes);
+        delete fakes;
+        fakes = nullptr;
+        w = nullptr;
+    }
+};
