@@ -13,6 +13,18 @@
 
 namespace {
 
+bool hasAccessKey(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) == u'&') {
+            if (caption.at(i + 1) != u'&')
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
 QWidget *create(const ControlSpec &spec, QWidget *parent)
 {
     switch (spec.kind) {
@@ -91,7 +103,8 @@ LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table)
         controls_.value(it->name)->raise();
 
     // Tab order follows the tab indices; a label's access key moves the focus
-    // to the control with the next tab index.
+    // to the control with the next tab index. A label without an access key is
+    // no control's label (screen readers would take its text as that control's name).
     QList<ControlSpec> ordered;
     for (const ControlSpec &spec : table)
         if (spec.tabIndex >= 0)
@@ -102,7 +115,7 @@ LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table)
     for (int i = 0; i < ordered.size(); ++i) {
         QWidget *widget = controls_.value(ordered[i].name);
         if (auto *label = qobject_cast<QLabel *>(widget)) {
-            if (i + 1 < ordered.size()) {
+            if (i + 1 < ordered.size() && hasAccessKey(ordered[i].caption)) {
                 label->setBuddy(controls_.value(ordered[i + 1].name));
                 label->adjustSize();  // the "&" is an access key now, not text
             }

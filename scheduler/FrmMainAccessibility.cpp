@@ -8,39 +8,14 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace {
-
-bool hasAccessKey(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) == u'&') {
-            if (caption.at(i + 1) != u'&')
-                return true;
-            ++i;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 void describeFrmMainForAccessibility(FrmMain &form)
 {
     accessibility::exposeFormsAsWindows();
 
-    // A field is named by the label in front of it. A label without an access
-    // key is no field's label: Qt would lend its text to the next control
-    // (the remaining-time line would name the "Period" frame).
-    for (AutoSizeLabel *label : form.clientArea()->findChildren<AutoSizeLabel *>()) {
-        QWidget *field = label->buddy();
-        if (!field)
-            continue;
-        if (!hasAccessKey(label->text())) {
-            label->setBuddy(nullptr);
-            continue;
-        }
-        field->setAccessibleName(accessibility::spokenCaption(label->text()));
-    }
+    // A field is named by the label in front of it.
+    for (AutoSizeLabel *label : form.clientArea()->findChildren<AutoSizeLabel *>())
+        if (QWidget *field = label->buddy())
+            field->setAccessibleName(accessibility::spokenCaption(label->text()));
 
     const QString units[3] = {QStringLiteral("Hours"), QStringLiteral("Minutes"),
                               QStringLiteral("Seconds")};
