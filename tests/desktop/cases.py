@@ -44,6 +44,18 @@ def check_equal(actual, expected, what):
         raise AssertionError("%s: expected %r, got %r" % (what, expected, actual))
 
 
+def wait_equal(read, expected, what, timeout=10):
+    """Polls read() until it returns `expected`; fails like check_equal with
+    the last value read once `timeout` seconds have passed."""
+    deadline = time.monotonic() + timeout
+    while True:
+        actual = read()
+        if actual == expected or time.monotonic() > deadline:
+            check_equal(actual, expected, what)
+            return actual
+        time.sleep(0.05)
+
+
 class Case:
     """One case's desktop, program and helpers."""
 
@@ -88,17 +100,44 @@ class Case:
     def wait_idle(self, timeout=10):
         self.bus.wait(lambda: self.ok_caption() == "OK", "the OK button to come back", timeout)
 
+    def wait_text(self, field, expected, what, timeout=10):
+        """Waits until the named text field holds `expected`: xdotool returns
+        once the keys are sent, the program may take a while to read them."""
+        node = self.control("text", field)
+        wait_equal(node.text, expected, what, timeout)
+
     # -- typing a task -----------------------------------------------------
 
     def set_seconds(self, seconds):
         self.screen.key("alt+s")
         self.screen.type(seconds)
+        self.wait_text("SS", seconds, "seconds field after typing")
 
     def type_program(self, path):
         self.screen.key("alt+p")
         self.screen.type(path)
-        typed = self.control("text", "Program").text()
-        check_equal(typed, path, "program field after typing")
+        self.wait_text("Program", path, "program field after typing")
+
+    def choose_message(self):
+        # Alt+D clicks the option a moment later (animateClick); the message
+        # rows and their access keys exist only from then on.
+        self.screen.key("alt+d")
+        self.bus.wait(lambda: self.control("radio button", "Display a Message").has("checked")
+                      and self.control("text", "Message Title").has("showing"),
+                      "the message option to be chosen")
+
+    def type_message(self, title, text):
+        self.choose_message()
+        self.screen.key("alt+e")
+        self.screen.type(title)
+        self.wait_text("Message Title", title, "message title after typing")
+        self.screen.key("alt+a")
+        lines = text.split("\n")
+        for number, line in enumerate(lines):
+            if number:
+                self.screen.key("Return")
+            self.screen.type(line)
+        self.wait_text("Message Text", text, "message text after typing")
 
     def close(self):
         try:
@@ -146,15 +185,20 @@ def watch_batch_file(batch, timeout):
     """Polls AppFile.bat until it has held a line and then been emptied;
     returns the distinct contents seen, each with the time first seen."""
     seen = []
+    last = None
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        content = read_bytes(batch)
+        content = last = read_bytes(batch)
+        # The program truncates the file and then writes it: a read in between
+        # finds it empty or cut short. Everything it writes ends with CRLF.
+        if content is not None and not content.endswith(CRLF):
+            content = None
         if content is not None and (not seen or seen[-1][1] != content):
             seen.append((time.monotonic(), content))
         if len(seen) >= 2 and seen[-1][1] == CRLF:
             return seen
         time.sleep(0.01)
-    raise AssertionError("AppFile.bat went through %r" % [c for _, c in seen])
+    raise AssertionError("AppFile.bat went through %r and holds %r now" % ([c for _, c in seen], last))
 
 
 def files_named(root, prefix):
@@ -256,14 +300,7 @@ def case_message_countdown(case):
     title = "Tea & Biscuits"
     text = "<i>Line one</i>\nLine & two"
     screen = case.screen
-    screen.key("alt+d")
-    screen.key("alt+e")
-    screen.type(title)
-    screen.key("alt+a")
-    first, second = text.split("\n")
-    screen.type(first)
-    screen.key("Return")
-    screen.type(second)
+    case.type_message(title, text)
     case.set_seconds("02")
     screen.screenshot("typed")
     started = time.monotonic()
@@ -406,8 +443,9 @@ def bring_card_back(case, about, card):
     screen.click(main, *bare)
     screen.wait_active(card, timeout=5)
     # The click raised the main window over the About window; only the card
-    # was brought back above it.
-    order = screen.stacking()
+    # was brought back above it. The window manager may restack a moment
+    # after it hands over the focus.
+    order = screen.wait_stacking(lambda o: o.index(about) < o.index(main) < o.index(card))
     check(order.index(about) < order.index(main) < order.index(card),
           "stacking bottom to top should be About, main, card: %s" % [hex(w) for w in order])
     return bare
@@ -456,19 +494,16 @@ def case_author_card_closed(case):
     screen.key("Escape")
     screen.wait_gone(card)
     screen.wait_active(about, timeout=5)
-    order = screen.stacking()
-    check(order.index(case.main) < order.index(about), "About window above the main window")
+    order = screen.wait_stacking(lambda o: o.index(case.main) < o.index(about))
+    check(order.index(case.main) < order.index(about),
+          "About window above the main window: %s" % [hex(w) for w in order])
 
 
 def case_exit_confirmation(case):
     case.start()
     screen = case.screen
     title = "Never Shown"
-    screen.key("alt+d")
-    screen.key("alt+e")
-    screen.type(title)
-    screen.key("alt+a")
-    screen.type("This task is cancelled by Exit.")
+    case.type_message(title, "This task is cancelled by Exit.")
     screen.key("alt+o")
     case.bus.wait(lambda: case.ok_caption() == "Cancel", "the task to start")
 
@@ -527,16 +562,26 @@ def case_accessibility(case):
     case.bus.wait(lambda: frame.find(role="text", name="Message Text").has("showing"), "the message rows")
     case.screen.key("alt+a")
     case.screen.type("Read aloud")
+    case.wait_text("Message Text", "Read aloud", "message text after typing")
     case.set_seconds("02")
     case.bus.wait(lambda: ok.has("enabled"), "OK to be enabled")
     ok.do("Press")
 
     seen = []
+    found = []
 
     def counts_down():
-        line = case.remaining_line()
-        if line and line.has("showing") and line.name not in seen:
-            seen.append(line.name)
+        # Once found, the line is read by itself: walking the whole window on
+        # every look could miss a second on a slow machine.
+        if not found:
+            line = case.remaining_line()
+            if line is None:
+                return False
+            found.append(line)
+        line = found[0]
+        name = line.name
+        if line.has("showing") and name not in seen:
+            seen.append(name)
         return len(seen) >= 2
     case.bus.wait(counts_down, "the remaining time to be read twice", 5)
     check_equal(seen[:2], [REMAINING + "00:00:02", REMAINING + "00:00:01"], "remaining time read on demand")
@@ -635,6 +680,8 @@ def run(name, args):
                 print("screenshot:", case.screen.screenshot("failure"))
             except Exception as error:  # the display may be gone already
                 print("no screenshot:", error)
+        if case.scheduler is not None:
+            print("program exit status:", case.scheduler.poll())
         for log in ("scheduler", "openbox"):
             text = case.session.log(log).strip()
             if text:

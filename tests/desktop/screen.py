@@ -119,6 +119,21 @@ class Screen:
         out = self._run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).stdout
         return [int(w, 16) for w in re.findall(r"0x[0-9a-fA-F]+", out)]
 
+    def wait_stacking(self, predicate, timeout=5):
+        """Polls the stacking order until predicate(order) holds or `timeout`
+        seconds have passed; returns the last order read."""
+        deadline = time.monotonic() + timeout
+        while True:
+            order = self.stacking()
+            try:
+                if predicate(order):
+                    return order
+            except ValueError:  # a window not (yet) in the list
+                pass
+            if time.monotonic() > deadline:
+                return order
+            time.sleep(0.05)
+
     def prop(self, window, name):
         out = self._run(["xprop", "-id", str(window), name]).stdout
         return out.split("=", 1)[1].strip() if "=" in out else ""
