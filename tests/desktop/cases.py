@@ -649,6 +649,24 @@ CASES = {
 }
 
 
+def load_topic_cases():
+    """Cases of one topic each live in modules named desktop_*.py beside this
+    file; each imports its helpers from `cases` and defines its own CASES."""
+    import glob
+    sys.modules.setdefault("cases", sys.modules[__name__])
+    here = os.path.dirname(os.path.abspath(__file__))
+    for path in sorted(glob.glob(os.path.join(here, "desktop_*.py"))):
+        name = os.path.splitext(os.path.basename(path))[0]
+        spec = importlib.util.spec_from_file_location(name, path)
+        module = importlib.util.module_from_spec(spec)
+        sys.modules[name] = module
+        spec.loader.exec_module(module)
+        for case_name, function in module.CASES.items():
+            if case_name in CASES:
+                raise SystemExit("case %s is defined twice" % case_name)
+            CASES[case_name] = function
+
+
 REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "dbus-daemon", "/usr/bin/import")
 SKIPPED = 77
 
@@ -695,6 +713,7 @@ def run(name, args):
 
 
 def main():
+    load_topic_cases()
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--program", required=True)
     parser.add_argument("--bin-dir", required=True)
