@@ -12,7 +12,8 @@ Services realServices()
     static QtFileDialog fileDialog;
     static ProcessExit programEnd;
     static SystemRegistry registry;
-    return {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry};
+    static BootClock clock;
+    return {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry, &clock};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Beep.h"
+#include "platform/Clock.h"
 #include "platform/FileDialog.h"
 #include "platform/FileService.h"
 #include "platform/MessageBox.h"
@@ -20,6 +21,7 @@ struct Services {
     FileDialogService *fileDialog;
     ProgramEnd *programEnd;
     Registry *registry;
+    Clock *clock;
 };
 
 Services &services();

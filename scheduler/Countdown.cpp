@@ -61,6 +61,7 @@ void Countdown::start()
     c_.lbl->setText(kLinePrefix + c_.periodFields[0]->text() + u':' + c_.periodFields[1]->text()
                     + u':' + c_.periodFields[2]->text());
     c_.timer->start();
+    catchUp_.start(services().clock->milliseconds());
     enableInputs_(false);
     services().messageBox->prepare();
 }
@@ -81,9 +82,16 @@ void Countdown::Timer_Timer()
         return;
     try {
         if (remainingSeconds_ != 0) {
-            --remainingSeconds_;
-            c_.lbl->setText(kLinePrefix + formatRemaining(remainingSeconds_));
-            return;
+            // Seconds that passed without a tick (a suspend, a stopped
+            // process) count as well; if the task fell due meanwhile, this
+            // tick carries it out.
+            const qint64 lost = catchUp_.secondsLostBeforeTick(services().clock->milliseconds());
+            if (lost < remainingSeconds_) {
+                remainingSeconds_ -= 1 + static_cast<int>(lost);
+                c_.lbl->setText(kLinePrefix + formatRemaining(remainingSeconds_));
+                return;
+            }
+            remainingSeconds_ = 0;
         }
         completeTask();
     } catch (const RuntimeError &error) {

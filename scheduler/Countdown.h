@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scheduler/CountdownCatchUp.h"
+
 #include <QObject>
 #include <QString>
 #include <array>
@@ -14,7 +16,8 @@ class QRadioButton;
 class QTimer;
 
 // Starts a task from the period fields, counts it down once a second and
-// carries out its action when the count has run out. The caption of CmdOK is
+// carries out its action when the count has run out. Seconds that pass
+// without a tick are caught up on the next tick. The caption of CmdOK is
 // the running state: "&OK" idle, "&Cancel" pending.
 class Countdown : public QObject {
     Q_OBJECT
@@ -59,6 +62,7 @@ private:
     std::function<void(bool)> enableInputs_;
     ProgramLauncher *launcher_;
     int remainingSeconds_ = 0;
+    CountdownCatchUp catchUp_;
     // Set while a box opened by a tick is up: the ticks that arrive in its
     // nested event loop must not carry out the action a second time.
     bool tickBoxOpen_ = false;

@@ -57,6 +57,13 @@ class TestCountdown : public QObject, protected MainWindowFixture {
         for (int i = 0; i < times; ++i)
             w->countdown().Timer_Timer();
     }
+    // A tick as the timer delivers it, `ms` after the one before on a clock
+    // that runs through suspend.
+    void tickAfter(int ms)
+    {
+        fakes->clock.advance(ms);
+        tick();
+    }
     bool inputsEnabled() const
     {
         const QList<QWidget *> inputs{w->Frame1, w->OpSP, w->TxtPrg, w->CmdPrg, w->OpDM, w->TxtMTitle,
@@ -145,6 +152,80 @@ private slots:
             QCOMPARE(w->Lbl->text(), kPrefix + afterFirstTick);
             QVERIFY(fakes->messageBox.shown.isEmpty());
         }
+    }
+
+    // The gaps between ticks on the clock; "" as the line: the action was
+    // carried out at the last tick.
+    void lostTimeIsCaughtUp_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QList<int>>("gaps");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ticks a few ms early or late") << "00:00:30"
+            << QList<int>{1003, 996, 1004, 998, 1001, 997} << "00:00:24";
+        QTest::newRow("held up for less than a second") << "00:00:10"
+            << QList<int>{1000, 1700, 300, 1950, 50, 1000} << "00:00:04";
+        QTest::newRow("stopped for five seconds mid-countdown") << "00:00:10"
+            << QList<int>{1000, 1000, 6000, 1000} << "00:00:01";
+        QTest::newRow("stopped before the first tick") << "00:00:10"
+            << QList<int>{5500} << "00:00:05";
+        QTest::newRow("a fraction behind after a wake-up, then jitter") << "00:00:10"
+            << QList<int>{1000, 5999, 1002, 997, 1003} << "00:00:01";
+        QTest::newRow("asleep 20 minutes of 100 hours") << "99:59:59"
+            << QList<int>{1000, 1201000} << "99:39:57";
+        QTest::newRow("wakes as the line reaches zero") << "00:00:10"
+            << QList<int>{1000, 9000} << "00:00:00";
+        QTest::newRow("wakes after the due time") << "00:00:10"
+            << QList<int>{1000, 10000} << "";
+        QTest::newRow("wakes long past the end") << "00:00:10"
+            << QList<int>{1000, 3600000} << "";
+    }
+    void lostTimeIsCaughtUp()
+    {
+        QFETCH(QString, period);
+        QFETCH(QList<int>, gaps);
+        QFETCH(QString, shown);
+        chooseMessage(QStringLiteral("T"), QStringLiteral("due"));
+        const QStringList hms = period.split(u':');
+        setPeriod(hms[0], hms[1], hms[2]);
+        fakes->clock.now = 123456789;
+        w->CmdOK->click();
+        // Ticks in the open box must not carry the action out again.
+        fakes->messageBox.whileOpen = [this](const MsgBoxRequest &) { tickAfter(5000); };
+        for (int gap : gaps)
+            tickAfter(gap);
+        if (shown.isEmpty()) {
+            QCOMPARE(fakes->messageBox.shown.size(), 1);
+            QCOMPARE(fakes->messageBox.shown.first().text, QStringLiteral("due"));
+            QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+            QVERIFY(!w->Lbl->isVisibleTo(w));
+            QVERIFY(!w->Timer->isActive());
+            QVERIFY(inputsEnabled());
+        } else {
+            QCOMPARE(w->Lbl->text(), kPrefix + shown);
+            QVERIFY(fakes->messageBox.shown.isEmpty());
+            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        }
+    }
+
+    void programDueDuringSleepStartsOnceAndRetriesOnError()
+    {
+        w->OpSP->setChecked(true);
+        w->TxtPrg->setText(QStringLiteral("/opt/tool/run"));
+        setPeriod("01", "00", "00");
+        launcher.failuresLeft = 1;
+        w->CmdOK->click();
+        tickAfter(1000);
+        QVERIFY(launcher.attempts.isEmpty());
+        tickAfter(2 * 3600 * 1000);
+        QCOMPARE(launcher.attempts.size(), 1);
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        QCOMPARE(fakes->messageBox.shown.last().title, QStringLiteral("Error"));
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->countdown().remainingSeconds(), 0);
+        tickAfter(1000);
+        QCOMPARE(launcher.attempts, QStringList(2, QStringLiteral("/opt/tool/run")));
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
     }
 
     void cancelAnsweredNoThenYes()

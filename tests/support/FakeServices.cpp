@@ -102,7 +102,7 @@ qint32 FakeRegistry::closeKey(quintptr handle)
 
 FakeServices::FakeServices()
 {
-    services() = {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry};
+    services() = {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry, &clock};
 }
 
 FakeServices::~FakeServices() { resetServices(); }

@@ -112,6 +112,14 @@ private:
     quintptr nextHandle_ = 0x100;
 };
 
+// A clock that moves only when the test moves it.
+class FakeClock : public Clock {
+public:
+    qint64 milliseconds() override { return now; }
+    void advance(qint64 ms) { now += ms; }
+    qint64 now = 0;
+};
+
 // Installs the doubles for the lifetime of the object and puts the real
 // services back afterwards.
 class FakeServices {
@@ -126,4 +134,5 @@ public:
     FakeFileDialog fileDialog;
     FakeProgramEnd programEnd;
     FakeRegistry registry;
+    FakeClock clock;
 };

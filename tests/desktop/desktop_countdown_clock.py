@@ -1,0 +1,53 @@
+"""The countdown measured on a clock that runs while the program cannot tick."""
+
+import os
+import signal
+import time
+
+from cases import REMAINING, check
+
+STOPPED_S = 5
+
+
+def seconds_shown(case):
+    """The seconds of the remaining-time line; 99 while it shows none."""
+    line = case.remaining_line()
+    if line is None or not line.name.startswith(REMAINING + "00:00:"):
+        return 99
+    text = line.name[len(REMAINING + "00:00:"):]
+    return int(text) if text.isdigit() else 99
+
+
+def case_stopped_countdown(case):
+    """A 10 s message countdown whose process is stopped for 5 s shows its
+    box about 11 s after OK, as if it had never been stopped."""
+    case.start()
+    title = "Stopped Tea"
+    case.type_message(title, "due")
+    case.set_seconds("10")
+    started = time.monotonic()
+    case.screen.key("alt+o")
+    case.bus.wait(lambda: seconds_shown(case) <= 8, "two ticks of the countdown", timeout=8)
+
+    pid = case.scheduler.pid
+    os.kill(pid, signal.SIGSTOP)
+    try:
+        time.sleep(STOPPED_S)
+    finally:
+        os.kill(pid, signal.SIGCONT)
+    resumed = time.monotonic()
+    # The first tick after the stop shows the real remaining time.
+    case.bus.wait(lambda: seconds_shown(case) <= 10 - (resumed - started) + 1.5,
+                  "the line to catch up with the time the program was stopped", timeout=3)
+
+    case.screen.wait_window(title, timeout=15)
+    elapsed = time.monotonic() - started
+    check(10.5 <= elapsed <= 14,
+          "the message came %.2f s after OK; due about 11 s after it, stopped or not" % elapsed)
+    time.sleep(1.5)
+    check(len(case.screen.windows(title)) == 1, "one message box")
+
+
+CASES = {
+    "stopped_countdown": case_stopped_countdown,
+}
