@@ -28,6 +28,7 @@ def case_stopped_countdown(case):
     started = time.monotonic()
     case.screen.key("alt+o")
     case.bus.wait(lambda: seconds_shown(case) <= 8, "two ticks of the countdown", timeout=8)
+    before = seconds_shown(case)
 
     pid = case.scheduler.pid
     os.kill(pid, signal.SIGSTOP)
@@ -36,12 +37,19 @@ def case_stopped_countdown(case):
     finally:
         os.kill(pid, signal.SIGCONT)
     resumed = time.monotonic()
-    # The first tick after the stop shows the real remaining time.
-    case.bus.wait(lambda: seconds_shown(case) <= 10 - (resumed - started) + 1.5,
-                  "the line to catch up with the time the program was stopped", timeout=3)
+    # The first tick after the stop shows the real remaining time. (A tick
+    # may have come between the last read and the stop: look past it.)
+    def moved_on():
+        value = seconds_shown(case)
+        return [value] if value < before - 1 else None
+    shown = case.bus.wait(moved_on, "the line to move on after the stop")[0]
+    due = 10 - (resumed - started)
+    check(shown <= due + 1.5,
+          "the line showed %d s left after the stop, %.1f s were left" % (shown, due))
 
     case.screen.wait_window(title, timeout=15)
     elapsed = time.monotonic() - started
+    print("the message came %.2f s after OK, the line showed %d s left after the stop" % (elapsed, shown))
     check(10.5 <= elapsed <= 14,
           "the message came %.2f s after OK; due about 11 s after it, stopped or not" % elapsed)
     time.sleep(1.5)
