@@ -7,8 +7,8 @@
 // for more than a second. The countdown still counts its ticks; this only
 // tells it how many more seconds to take off.
 //
-// Only a tick that comes a whole second or more after the one before it is
-// checked against the clock. Ticks that come on time are never compared with
+// Only a tick that comes more than a whole second late (over two seconds
+// after the one before it) is checked against the clock. Ticks that come on time are never compared with
 // it, so a tick a few milliseconds early or late can neither skip nor repeat
 // a second, whatever the fraction of a second the count lags behind.
 class CountdownCatchUp {
