@@ -3,8 +3,10 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QString;
 class QWidget;
+class UpDown;
 
 // What screen readers are told about controls that Qt would describe wrongly.
 namespace accessibility {
@@ -14,12 +16,36 @@ namespace accessibility {
 // Call once, before or right after the first window is built.
 void exposeFormsAsWindows();
 
-// A label that acts as a link: role link, its text as name, and one action
-// that runs `press` as a click on it would.
+// A Form that stands beside the main window, shown as a dialog: screen
+// readers read the text of a dialog when it opens, not that of a window.
+// Named by its accessible name, else by its title.
+void exposeAsDialog(QWidget *form);
+
+// A label that acts as a link: role link, named `name` (empty: its text),
+// and one action that runs `press` as a click on it would.
+void exposeAsLink(QLabel *label, std::function<void()> press, const QString &name);
 void exposeAsLink(QLabel *label, std::function<void()> press);
 
 // A label that acts as a button ("X", "->"): role push button, named `name`.
 void exposeAsButton(QLabel *label, const QString &name, std::function<void()> press);
+
+// A label that shows a changing state of its window: role status bar, its
+// text as name. Screen readers read it on demand and keep quiet when it
+// changes, as it takes no focus.
+void exposeAsStatusBar(QLabel *label);
+
+// A text field stepped by `arrows`: role spin button, its number as value,
+// the arrows' range as the value's range; value changes are announced.
+void exposeAsSpinButton(QLineEdit *field, UpDown *arrows);
+
+// A control that only repeats what another one says (a shadow drawn under
+// a text): left out of its window's accessible children.
+void hideFromScreenReaders(QWidget *control);
+
+// Qt tells screen readers only that the window itself became visible. Its
+// controls were not showing when they were built hidden, and a screen
+// reader that met them then keeps skipping them; tell it they show now.
+void announceShownControls(QWidget *window);
 
 // The text a screen reader should speak for a caption: without its
 // access-key marks ("&&" stays one "&") and without a trailing colon.

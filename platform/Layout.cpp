@@ -1,6 +1,7 @@
 #include "platform/Layout.h"
 
 #include "platform/AutoSizeLabel.h"
+#include "platform/EnterPressesButton.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
 
@@ -48,6 +49,7 @@ QWidget *create(const ControlSpec &spec, QWidget *parent)
     case ControlKind::PushButton: {
         auto *button = new QPushButton(spec.caption, parent);
         button->setAutoDefault(false);
+        letEnterPressButton(button);
         return button;
     }
     case ControlKind::OptionButton:

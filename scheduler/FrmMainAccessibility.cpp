@@ -26,10 +26,12 @@ void describeFrmMainForAccessibility(FrmMain &form)
         form.UD1[i]->setAccessibleDescription(units[i]);
         form.UD1[i]->upButton()->setAccessibleName(field + QStringLiteral(" up"));
         form.UD1[i]->downButton()->setAccessibleName(field + QStringLiteral(" down"));
+        accessibility::exposeAsSpinButton(form.Txt1[i], form.UD1[i]);
     }
 
-    // The remaining-time line Lbl keeps Qt's plain label: its text is its
-    // name, read whenever a screen reader asks. Qt sends a name-change event
-    // with every tick's new text, but a label takes no focus and carries no
-    // live-region attribute, so screen readers do not speak it each second.
+    // The remaining-time line is the window's status bar: a screen reader's
+    // "read status bar" finds it and reads its text of the moment. It takes
+    // no focus and is no live region, so the ticks that change it pass in
+    // silence.
+    accessibility::exposeAsStatusBar(form.Lbl);
 }

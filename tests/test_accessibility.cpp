@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -111,8 +112,41 @@ private slots:
         FrmMain &form = DefaultInstance<FrmMain>::load();
         form.Lbl->setText(QStringLiteral("Time Remaining for Task 00:00:07"));
         QCOMPARE(accessibleName(form.Lbl), QStringLiteral("Time Remaining for Task 00:00:07"));
-        QCOMPARE(accessible(form.Lbl)->role(), QAccessible::StaticText);
+        QCOMPARE(accessible(form.Lbl)->role(), QAccessible::StatusBar);
         QVERIFY(!accessible(form.Lbl)->state().focusable);
+        // Each tick's text is what the next question gets.
+        form.Lbl->setText(QStringLiteral("Time Remaining for Task 00:00:06"));
+        QCOMPARE(accessibleName(form.Lbl), QStringLiteral("Time Remaining for Task 00:00:06"));
+    }
+
+    void periodFieldsAreSpinButtonsWithAValue()
+    {
+        FrmMain &form = DefaultInstance<FrmMain>::load();
+        const int maximum[3] = {99, 59, 59};
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface *field = accessible(form.Txt1[i]);
+            QCOMPARE(field->role(), QAccessible::SpinBox);
+            QVERIFY(field->state().editable);
+            QAccessibleValueInterface *value = field->valueInterface();
+            QVERIFY(value);
+            QCOMPARE(value->minimumValue().toInt(), 0);
+            QCOMPARE(value->maximumValue().toInt(), maximum[i]);
+            QVERIFY(field->textInterface());
+            QVERIFY(field->editableTextInterface());
+        }
+        QAccessibleInterface *seconds = accessible(form.Txt1[2]);
+        QCOMPARE(seconds->valueInterface()->currentValue().toInt(), 30);
+        QCOMPARE(seconds->textInterface()->text(0, seconds->textInterface()->characterCount()),
+                 QStringLiteral("30"));
+        form.UD1[2]->stepUp();
+        QCOMPARE(seconds->valueInterface()->currentValue().toInt(), 31);
+        form.Txt1[2]->setText(QString());
+        QCOMPARE(seconds->valueInterface()->currentValue().toInt(), 0);
+        // A value set by an assistive tool is written as a step would be.
+        seconds->valueInterface()->setCurrentValue(75);
+        QCOMPARE(form.Txt1[2]->text(), QStringLiteral("59"));
+        seconds->valueInterface()->setCurrentValue(7);
+        QCOMPARE(form.Txt1[2]->text(), QStringLiteral("07"));
     }
 
     void labelsThatActAreLinksOrButtons_data()

@@ -138,6 +138,35 @@ private slots:
         QCOMPARE(w->Txt1[index]->text(), after);
     }
 
+    // Up and Down in a field step it as its arrows do.
+    void arrowKeysInTheField_data() { spinButtons_data(); }
+    void arrowKeysInTheField()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, before);
+        QFETCH(bool, up);
+        QFETCH(QString, after);
+        QLineEdit *field = w->Txt1[index];
+        field->setText(before);
+        field->setFocus(Qt::TabFocusReason);
+        QStringList seen;
+        connect(field, &QLineEdit::textChanged, this, [&seen](const QString &t) { seen << t; });
+        QTest::keyClick(field, up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(fakes->beep.count, 0);
+        QVERIFY(field->hasFocus());
+        // The plain number first, then the padded one, as from the arrows.
+        if (after.startsWith(u'0') && after != before)
+            QCOMPARE(seen, (QStringList{after.mid(1), after}));
+    }
+
+    void arrowKeysDoNothingInADisabledField()
+    {
+        w->ED(false);
+        QTest::keyClick(w->Txt1[2], Qt::Key_Up);
+        QCOMPARE(w->Txt1[2]->text(), QStringLiteral("30"));
+    }
+
     void spinWritesPlainDecimalBeforeItsChangeEvent()
     {
         QStringList seen;

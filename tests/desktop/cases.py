@@ -94,7 +94,8 @@ class Case:
         return buttons[0].name
 
     def remaining_line(self):
-        lines = [n for n in self.main_frame().find_all(role="label") if n.name.startswith(REMAINING)]
+        lines = [n for n in self.main_frame().walk()
+                 if n.role in ("label", "status bar") and n.name.startswith(REMAINING)]
         return lines[0] if lines else None
 
     def wait_idle(self, timeout=10):
@@ -103,8 +104,9 @@ class Case:
     def wait_text(self, field, expected, what, timeout=10):
         """Waits until the named text field holds `expected`: xdotool returns
         once the keys are sent, the program may take a while to read them."""
-        node = self.control("text", field)
-        wait_equal(node.text, expected, what, timeout)
+        nodes = [n for n in self.main_frame().find_all(name=field) if n.role in ("text", "spin button")]
+        check_equal(len(nodes), 1, "text fields named %r" % field)
+        wait_equal(nodes[0].text, expected, what, timeout)
 
     # -- typing a task -----------------------------------------------------
 
@@ -287,7 +289,7 @@ def case_default_layout(case):
 
     start = frame.find(role="radio button", name="Start a Program")
     check(start.has("checked") and start.has("focused"), "Start a Program chosen and focused at start")
-    check_equal([frame.find(role="text", name=n).text() for n in ("HH", "MM", "SS")],
+    check_equal([frame.find(role="spin button", name=n).text() for n in ("HH", "MM", "SS")],
                 ["00", "00", "30"], "period fields at start")
     check(not frame.find(role="push button", name="OK").has("enabled"), "OK disabled while no program is named")
     check(case.remaining_line() is None or not case.remaining_line().has("showing"),
@@ -540,16 +542,16 @@ def case_exit_confirmation(case):
 def case_accessibility(case):
     case.start()
     frame = case.main_frame()
-    for role, name in (("text", "Program"), ("text", "HH"), ("text", "MM"), ("text", "SS"),
+    for role, name in (("text", "Program"), ("spin button", "HH"), ("spin button", "MM"), ("spin button", "SS"),
                        ("push button", "Browse..."), ("push button", "OK"), ("push button", "Exit"),
                        ("radio button", "Start a Program"), ("radio button", "Display a Message"),
                        ("push button", "SS up"), ("push button", "SS down")):
         frame.find(role=role, name=name)
     inputs = [n for n in frame.walk()
-              if n.role in ("text", "push button", "radio button", "menu item")]
+              if n.role in ("text", "spin button", "push button", "radio button", "menu item")]
     unnamed = [n.describe() for n in inputs if not n.name.strip() or "&" in n.name]
     check(not unnamed, "controls without a speakable name: %s" % unnamed)
-    check_equal(frame.find(role="text", name="SS").description, "Seconds", "seconds field description")
+    check_equal(frame.find(role="spin button", name="SS").description, "Seconds", "seconds field description")
 
     start = frame.find(role="radio button", name="Start a Program")
     message = frame.find(role="radio button", name="Display a Message")
@@ -586,7 +588,7 @@ def case_accessibility(case):
     case.bus.wait(counts_down, "the remaining time to be read twice", 5)
     check_equal(seen[:2], [REMAINING + "00:00:02", REMAINING + "00:00:01"], "remaining time read on demand")
     line = case.remaining_line()
-    check_equal(line.role, "label", "remaining-time line role")
+    check_equal(line.role, "status bar", "remaining-time line role")
     check(not line.has("focusable"), "the remaining-time line takes no focus")
     attributes = line.attributes()
     check(not {"live", "container-live"} & set(attributes),

@@ -1,0 +1,100 @@
+#include "platform/Form.h"
+#include "scheduler/FrmMain.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// Enter on a focused push button presses it, as Space does; nothing else
+// about the buttons changes.
+class TestButtonKeys : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+    void chooseMessage()
+    {
+        w->OpDM->setChecked(true);
+        w->TxtMText->setPlainText(QStringLiteral("Tea"));
+        QVERIFY(w->CmdOK->isEnabled());
+    }
+
+private slots:
+    void init() { openMainWindow(true); }
+    void cleanup() { closeMainWindow(); }
+
+    void keyOnTheFocusedOkStartsTheTask_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void keyOnTheFocusedOkStartsTheTask()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        chooseMessage();
+        w->CmdOK->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->CmdOK, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QVERIFY(fakes->messageBox.shown.isEmpty());
+    }
+
+    void enterOnTheFocusedCancelAsks()
+    {
+        chooseMessage();
+        w->CmdOK->click();
+        fakes->messageBox.answers = {MsgResult::No};
+        w->CmdOK->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->CmdOK, Qt::Key_Return);
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        QCOMPARE(fakes->messageBox.shown.first().text, QStringLiteral("Are you sure you want to cancel the task?"));
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+    }
+
+    void aHeldEnterPressesOnce()
+    {
+        chooseMessage();
+        w->CmdOK->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(w->CmdOK, Qt::Key_Return);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(w->CmdOK, &repeat);
+        QTest::keyRelease(w->CmdOK, Qt::Key_Return);
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QVERIFY(fakes->messageBox.shown.isEmpty());
+    }
+
+    void enterOnTheFocusedExitEnds()
+    {
+        w->CmdExit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->CmdExit, Qt::Key_Return);
+        QTRY_COMPARE(fakes->programEnd.ended, 1);
+    }
+
+    void enterInTheMessageTextAddsALine()
+    {
+        chooseMessage();
+        w->TxtMText->setFocus(Qt::TabFocusReason);
+        w->TxtMText->moveCursor(QTextCursor::End);
+        QTest::keyClick(w->TxtMText, Qt::Key_Return);
+        QCOMPARE(w->TxtMText->toPlainText(), QStringLiteral("Tea\n"));
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+    }
+
+    void buttonsAreDrawnAsBefore()
+    {
+        // An auto-default button is drawn as the default one while it has
+        // the focus; the buttons of this window never are.
+        for (QPushButton *button : w->findChildren<QPushButton *>()) {
+            QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+            QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(TestButtonKeys)
+#include "test_button_keys.moc"
