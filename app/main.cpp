@@ -1,4 +1,5 @@
 #include "platform/Form.h"
+#include "platform/PlatformChoice.h"
 #include "platform/WindowFont.h"
 #include "scheduler/FrmMain.h"
 
@@ -7,7 +8,9 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    std::vector<char *> args = platformchoice::arguments(argc, argv);
+    int count = int(args.size()) - 1;
+    QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("Orvik Task Scheduler"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setDesktopFileName(QStringLiteral("orvik-task-scheduler"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WindowFront.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -50,9 +52,7 @@ public:
     static T &show()
     {
         T &form = load();
-        form.show();
-        form.raise();
-        form.activateWindow();
+        bringToFront(form);
         return form;
     }
 

@@ -4,6 +4,7 @@
 #include "platform/Layout.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "platform/WindowFront.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFont.h"
 #include "scheduler/ActionChooser.h"
@@ -14,6 +15,7 @@
 #include "scheduler/PeriodFields.h"
 #include "scheduler/ProgramBrowse.h"
 #include "scheduler/ProgramExit.h"
+#include "scheduler/TransientWindows.h"
 #include "scheduler/WindowSurfacing.h"
 #include "about/frmAbout.h"
 
@@ -130,6 +132,7 @@ FrmMain::FrmMain()
 
     connect(About_AppName, &QAction::triggered, this, [] { DefaultInstance<frmAbout>::show(); });
     surfacing_ = new WindowSurfacing(this, this);
+    new TransientWindows(this, onWayland(), this);
 
     describeFrmMainForAccessibility(*this);
 }

@@ -9,7 +9,8 @@ orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 dbus-daemon
                      desktop-file-utils
                      orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd
-                     gir1.2-wnck-3.0)
+                     gir1.2-wnck-3.0
+                     sway weston qt6-wayland wtype grim)
 
 orvik_install() {
   local missing=()
