@@ -1,28 +1,49 @@
 #include "platform/BatchInterpreter.h"
 
+#include "platform/RuntimeError.h"
 #include "platform/Services.h"
 
 #include <QFileInfo>
 
 #ifdef _WIN32
 
-void runBatchFileHidden(const QString &batchFile)
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &)
 {
     services().processes->start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), batchFile},
                                 QFileInfo(batchFile).absolutePath(), WindowMode::Hidden);
+    return {};
 }
 
 #else
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 // No batch interpreter here: our own runner reads the quoted path from the
-// file's first line and starts exactly that file.
+// file's first line and starts exactly that file, resolving a relative name
+// against the program folder, its working folder.
 const QString kBatchRunnerName = QStringLiteral("orvik-batch-runner");
 
-void runBatchFileHidden(const QString &batchFile)
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen)
 {
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        throw RuntimeError(QStringLiteral("Cannot start the batch runner: %1")
+                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    FileHandle reader(report[0]);
+    const FileHandle writer(report[1]);
+
+    QList<int> inherited{writer.fd()};
+    if (heldOpen.isOpen())
+        inherited << heldOpen.fd();
     const QString folder = services().files->programFolder();
-    services().processes->start(folder + u'/' + kBatchRunnerName, {batchFile}, folder,
-                                WindowMode::Hidden);
+    services().processes->startInheriting(folder + u'/' + kBatchRunnerName,
+                                          {QStringLiteral("--report-fd=%1").arg(writer.fd()), batchFile},
+                                          folder, inherited);
+    return reader;
 }
 
 #endif

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "platform/FileService.h"
+
 #include <QString>
 
 // Asks the system's batch interpreter to run `batchFile` hidden, without
-// waiting. Throws RuntimeError when the interpreter cannot be started.
-void runBatchFileHidden(const QString &batchFile);
+// waiting. `heldOpen`, the batch file open and locked, is handed to the run,
+// which keeps it until it has read the file. Returns where the run reports a
+// program that cannot be started: a pipe to read until its end, which
+// carries nothing when the program started; empty when the interpreter does
+// not report. Throws RuntimeError when the interpreter cannot be started.
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen);

@@ -21,3 +21,107 @@ void DetachedProcessStarter::start(const QString &program, const QStringList &ar
     if (!process.startDetached())
         throw RuntimeError(QStringLiteral("Cannot start \"%1\": %2").arg(program, process.errorString()));
 }
+
+#ifndef _WIN32
+
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+void writeErrno(int fd, int error)
+{
+    while (::write(fd, &error, sizeof error) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+void DetachedProcessStarter::startInheriting(const QString &program, const QStringList &arguments,
+                                             const QString &workingFolder, const QList<int> &inherited)
+{
+    const auto failure = [&](int error) {
+        return RuntimeError(QStringLiteral("Cannot start \"%1\": %2")
+                                .arg(program, QString::fromLocal8Bit(std::strerror(error))));
+    };
+
+    // Everything the children need is made before fork: after it, only
+    // async-signal-safe calls.
+    const QByteArray path = QFile::encodeName(program);
+    const QByteArray folder = QFile::encodeName(workingFolder);
+    QList<QByteArray> argBytes{path};
+    for (const QString &argument : arguments)
+        argBytes << argument.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &bytes : argBytes)
+        argv.push_back(bytes.data());
+    argv.push_back(nullptr);
+    const std::vector<int> keep(inherited.cbegin(), inherited.cend());
+
+    // Carries the errno of a failed exec; closed on exec, so an end of file
+    // with nothing in it means the program is running.
+    int started[2];
+    if (::pipe2(started, O_CLOEXEC) != 0)
+        throw failure(errno);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(started[0]);
+        ::setsid();
+        const pid_t grandchild = ::fork();
+        if (grandchild != 0) {
+            if (grandchild < 0)
+                writeErrno(started[1], errno);
+            ::_exit(0);
+        }
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::signal(SIGPIPE, SIG_DFL);
+        for (int fd : keep)
+            ::fcntl(fd, F_SETFD, 0);
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            ::dup2(null, STDIN_FILENO);
+            ::dup2(null, STDOUT_FILENO);
+            if (null > STDERR_FILENO)
+                ::close(null);
+        }
+        if (!folder.isEmpty() && ::chdir(folder.constData()) != 0) {
+            writeErrno(started[1], errno);
+            ::_exit(127);
+        }
+        ::execve(path.constData(), argv.data(), environ);
+        writeErrno(started[1], errno);
+        ::_exit(127);
+    }
+    const int forkError = errno;
+    ::close(started[1]);
+    if (child < 0) {
+        ::close(started[0]);
+        throw failure(forkError);
+    }
+    // The middle process ends at once; the program is nobody's child of ours.
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    int error = 0;
+    ssize_t got;
+    while ((got = ::read(started[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(started[0]);
+    if (got == static_cast<ssize_t>(sizeof error))
+        throw failure(error);
+}
+
+#endif

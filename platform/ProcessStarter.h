@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +13,21 @@ public:
     virtual ~ProcessStarter() = default;
     virtual void start(const QString &program, const QStringList &arguments,
                        const QString &workingFolder, WindowMode mode) = 0;
+#ifndef _WIN32
+    // Starts `program` hidden and detached, as start() does, but leaves it
+    // our standard error and lets it inherit the open descriptors `inherited`
+    // under the same numbers. Throws RuntimeError when it cannot be executed.
+    virtual void startInheriting(const QString &program, const QStringList &arguments,
+                                 const QString &workingFolder, const QList<int> &inherited) = 0;
+#endif
 };
 
 class DetachedProcessStarter : public ProcessStarter {
 public:
     void start(const QString &program, const QStringList &arguments,
                const QString &workingFolder, WindowMode mode) override;
+#ifndef _WIN32
+    void startInheriting(const QString &program, const QStringList &arguments,
+                         const QString &workingFolder, const QList<int> &inherited) override;
+#endif
 };

@@ -104,6 +104,17 @@ void Countdown::Timer_Timer()
     }
 }
 
+void Countdown::reportLaunchFailure(const QString &description)
+{
+    // One "Error" box at a time: wait for the one a tick has open.
+    if (tickBoxOpen_) {
+        QTimer::singleShot(100, this, [this, description] { reportLaunchFailure(description); });
+        return;
+    }
+    QScopedValueRollback guard(tickBoxOpen_, true);
+    services().messageBox->show(errorBox(description));
+}
+
 void Countdown::completeTask()
 {
     if (c_.opSP->isChecked()) {

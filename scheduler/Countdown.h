@@ -44,6 +44,9 @@ public:
 
     void CmdOK_Click();
     void Timer_Timer();
+    // A launch that had returned without error learnt later that its program
+    // could not be started: the same "Error" box as a failed completion.
+    void reportLaunchFailure(const QString &description);
 
     bool isPending() const;
     int remainingSeconds() const { return remainingSeconds_; }

@@ -9,6 +9,7 @@
 #include "platform/WindowFont.h"
 #include "scheduler/ActionChooser.h"
 #include "scheduler/BatchLauncher.h"
+#include "scheduler/ProgramPath.h"
 #include "scheduler/Countdown.h"
 #include "scheduler/FrmMainAccessibility.h"
 #include "scheduler/FrmMainLayout.h"
@@ -122,6 +123,10 @@ FrmMain::FrmMain()
     connect(CmdPrg, &QPushButton::clicked, browse_, &ProgramBrowse::CmdPrg_Click);
     connect(Timer, &QTimer::timeout, countdown_, &Countdown::Timer_Timer);
     connect(Timer3, &QTimer::timeout, launcher_, &BatchLauncher::Timer3_Timer);
+    // Queued: the box opens from the event loop, never inside the reading.
+    connect(launcher_, &BatchLauncher::programFailed, countdown_, &Countdown::reportLaunchFailure,
+            Qt::QueuedConnection);
+    programpath::dropTrailingLineBreaks(TxtPrg);
 
     exit_ = new ProgramExit(*countdown_, this);
     connect(CmdExit, &QPushButton::clicked, exit_, &ProgramExit::CmdExit_Click);

@@ -33,3 +33,17 @@ orvik_build() {
   cmake --build "$build" --parallel "$(nproc)"
   ORVIK_BUILD="$build"
 }
+
+# The unit tier and the batch runner's tests again, under AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a build folder of their own.
+orvik_build_sanitized() {
+  local root build
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  build="${ORVIK_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON >/dev/null
+  cmake --build "$build" --parallel "$(nproc)" --target orvik_unit_tier
+  ORVIK_SANITIZE_BUILD="$build"
+  # Leaks are looked for at the end of each test; a leak fails it.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}

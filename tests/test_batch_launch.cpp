@@ -14,6 +14,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -80,7 +87,9 @@ private slots:
         QCOMPARE(fakes->processes.started.size(), 1);
         const FakeProcesses::Start run = fakes->processes.started.first();
         QCOMPARE(run.program, folder->filePath(QStringLiteral("orvik-batch-runner")));
-        QCOMPARE(run.arguments, QStringList{batchFile()});
+        QCOMPARE(run.arguments.size(), 2);
+        QVERIFY2(run.arguments.first().startsWith(QStringLiteral("--report-fd=")), qPrintable(run.arguments.first()));
+        QCOMPARE(run.arguments.last(), batchFile());
         QCOMPARE(run.workingFolder, folder->path());
         QCOMPARE(run.mode, WindowMode::Hidden);
 
@@ -206,6 +215,169 @@ private slots:
         QVERIFY(w->Timer3->isActive());
         QCOMPARE(fakes->processes.started.size(), 1);
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/tool/run me\"\r\n"));
+    }
+
+    // What sits in AppFile.bat's place is outside input: anything but a
+    // regular file of its own is refused with the reason, left as it was,
+    // and the task stays pending.
+    void batchFileThatIsNotARegularFileOfItsOwnIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("link to a file") << "link" << "it is a symbolic link";
+        QTest::newRow("link to /dev/zero") << "device link" << "it is a symbolic link";
+        QTest::newRow("dangling link") << "dangling" << "it is a symbolic link";
+        QTest::newRow("FIFO, nobody reading") << "fifo" << "it is not a regular file";
+        QTest::newRow("hard link to a file") << "hard link" << "other hard links";
+    }
+    void batchFileThatIsNotARegularFileOfItsOwnIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString target = folder->filePath(QStringLiteral("precious.txt"));
+        const QByteArray precious("keep me\n");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(precious);
+        file.close();
+        const QByteArray bat = QFile::encodeName(batchFile());
+        if (kind == "link")
+            QVERIFY(QFile::link(target, batchFile()));
+        else if (kind == "device link")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), batchFile()));
+        else if (kind == "dangling")
+            QVERIFY(QFile::link(folder->filePath(QStringLiteral("nowhere")), batchFile()));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(bat.constData(), 0644), 0);
+        else
+            QCOMPARE(::link(QFile::encodeName(target).constData(), bat.constData()), 0);
+
+        startProgramTask(QStringLiteral("/opt/tool"));
+        w->countdown().Timer_Timer();
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        const MsgBoxRequest box = fakes->messageBox.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, QStringLiteral("Cannot write \"%1\": %2").arg(batchFile(), box.text.section(": ", 1)));
+        QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QVERIFY(!w->Timer3->isActive());
+        QVERIFY(fakes->processes.started.isEmpty());
+        QCOMPARE(bytesOf(target), precious);
+        QVERIFY(!QFileInfo(folder->filePath(QStringLiteral("nowhere"))).exists());
+
+        // The emptying of a later launch leaves such a file alone as well.
+        w->launcher().Timer3_Timer();
+        QCOMPARE(bytesOf(target), precious);
+    }
+
+    // The batch file holds one line: a path with a line break in it cannot
+    // be written, and is refused before anything is.
+    void programPathWithALineBreakIsRefused_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("LF inside") << QStringLiteral("pre\"\nx");
+        QTest::newRow("CR inside") << QStringLiteral("/opt/a\rb");
+        QTest::newRow("CR LF inside") << QStringLiteral("/opt/a\r\n/opt/b");
+    }
+    void programPathWithALineBreakIsRefused()
+    {
+        QFETCH(QString, program);
+        w->launcher().Timer3_Timer();  // nothing launched yet: nothing to empty
+        QVERIFY(!QFile::exists(batchFile()));
+        startProgramTask(QStringLiteral("/opt/x"));
+        w->TxtPrg->blockSignals(true);  // set as a field that kept the break would hold it
+        w->TxtPrg->setText(program);
+        w->TxtPrg->blockSignals(false);
+        w->countdown().Timer_Timer();
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        QCOMPARE(fakes->messageBox.shown.first().title, QStringLiteral("Error"));
+        QVERIFY2(fakes->messageBox.shown.first().text.contains(QStringLiteral("line break")),
+                 qPrintable(fakes->messageBox.shown.first().text));
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QVERIFY(!QFile::exists(batchFile()));
+        QVERIFY(fakes->processes.started.isEmpty());
+    }
+
+    // A path copied from a terminal brings its line end along.
+    void lineBreakPastedAfterThePathIsDropped_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("LF") << QStringLiteral("/opt/my tool\n") << QStringLiteral("/opt/my tool");
+        QTest::newRow("CR LF") << QStringLiteral("/opt/my tool\r\n") << QStringLiteral("/opt/my tool");
+        QTest::newRow("two") << QStringLiteral("/opt/t\n\n") << QStringLiteral("/opt/t");
+        QTest::newRow("none") << QStringLiteral("/opt/t ") << QStringLiteral("/opt/t ");
+    }
+    void lineBreakPastedAfterThePathIsDropped()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        w->TxtPrg->clear();
+        QGuiApplication::clipboard()->setText(pasted);
+        w->TxtPrg->paste();
+        QCOMPARE(w->TxtPrg->text(), kept);
+        w->TxtPrg->setText(pasted);
+        QCOMPARE(w->TxtPrg->text(), kept);
+    }
+
+    // The runner's word comes after the window went idle: one "Error" box
+    // with what it said, and none when it says nothing.
+    void runnerReportShowsOneErrorBox()
+    {
+        fakes->processes.keepReport = true;
+        startProgramTask(QStringLiteral("/nonexistent/tool"));
+        w->countdown().Timer_Timer();
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        QVERIFY(fakes->messageBox.shown.isEmpty());
+        QVERIFY(fakes->processes.report.isOpen());
+        const QByteArray said("Cannot start \"/nonexistent/tool\": No such file or directory");
+        QCOMPARE(::write(fakes->processes.report.fd(), said.constData(), size_t(said.size())), ssize_t(said.size()));
+        QTest::qWait(50);
+        QVERIFY(fakes->messageBox.shown.isEmpty());  // not before the runner is done
+        fakes->processes.report.close();
+        QTRY_COMPARE(fakes->messageBox.shown.size(), 1);
+        QCOMPARE(fakes->messageBox.shown.first().title, QStringLiteral("Error"));
+        QCOMPARE(fakes->messageBox.shown.first().text, QString::fromLatin1(said));
+        QTest::qWait(100);
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+
+        // Started: the pipe ends with nothing said.
+        w->launcher().launch(QStringLiteral("/bin/true"));
+        fakes->processes.report.close();
+        QTest::qWait(100);
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+    }
+
+    // Another instance in the folder launched meanwhile: its line is not
+    // this launch's to empty.
+    void emptyingLeavesAnotherLaunchsLine()
+    {
+        w->launcher().launch(QStringLiteral("/opt/mine"));
+        QFile other(batchFile());
+        QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write("\"/opt/theirs\"\r\n");
+        other.close();
+        w->launcher().Timer3_Timer();
+        QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/theirs\"\r\n"));
+        QVERIFY(!w->Timer3->isActive());
+    }
+
+    // While a runner still holds the file's lock, it has not read its line:
+    // the emptying waits a tick, and empties once the lock is gone.
+    void emptyingWaitsWhileTheFileIsLocked()
+    {
+        w->launcher().launch(QStringLiteral("/opt/mine"));
+        const int held = ::open(QFile::encodeName(batchFile()).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        w->launcher().Timer3_Timer();
+        QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/mine\"\r\n"));
+        QVERIFY(w->Timer3->isActive());
+        ::close(held);
+        w->launcher().Timer3_Timer();
+        QCOMPARE(bytesOf(batchFile()), kLineEnd);
+        QVERIFY(!w->Timer3->isActive());
     }
 
     void failedEmptyingLeavesTimer3Stopped()

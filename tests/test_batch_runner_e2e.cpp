@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -230,43 +232,202 @@ private slots:
     }
 
     // The runner on its own: a batch file that names no startable file makes
-    // it fail loudly and start nothing.
+    // it fail loudly, with the reason, in bounded time, and start nothing.
     void runnerRefusesWhatItCannotStart_data()
     {
-        QTest::addColumn<QByteArray>("content");  // empty with "folder": AppFile.bat is a folder
-        QTest::addColumn<QString>("setup");
-        QTest::newRow("empty line") << QByteArray("\r\n") << "";
-        QTest::newRow("empty file") << QByteArray() << "";
-        QTest::newRow("empty quotes") << QByteArray("\"\"\r\n") << "";
-        QTest::newRow("missing batch file") << QByteArray() << "no file";
-        QTest::newRow("batch file is a folder") << QByteArray() << "folder";
-        QTest::newRow("named file missing") << QByteArray("\"/nonexistent/tool\"\r\n") << "";
-        QTest::newRow("named file is a folder") << QByteArray("\"/tmp\"\r\n") << "";
-        QTest::newRow("arguments are not split off") << QByteArray("\"rec\" -x\r\n") << "";
-        QTest::newRow("only one quote pair is removed") << QByteArray("\"\"rec\"\"\r\n") << "";
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("setup");  // how AppFile.bat is made, when not from `content`
+        QTest::addColumn<QString>("says");   // on standard error, after "orvik-batch-runner: "
+        const QString bat = QStringLiteral("Cannot read \"%1\": ");
+        QTest::newRow("empty line") << QByteArray("\r\n") << "" << "\"%1\" names no program";
+        QTest::newRow("empty file") << QByteArray() << "" << "\"%1\" names no program";
+        QTest::newRow("empty quotes") << QByteArray("\"\"\r\n") << "" << "\"%1\" names no program";
+        QTest::newRow("missing batch file") << QByteArray() << "no file" << bat + "No such file or directory";
+        QTest::newRow("batch file is a folder") << QByteArray() << "folder" << bat + "it is a folder";
+        QTest::newRow("batch file is a link") << QByteArray() << "link" << bat + "it is a symbolic link";
+        QTest::newRow("link to /dev/zero") << QByteArray() << "zero" << bat + "it is a symbolic link";
+        QTest::newRow("batch file is a FIFO") << QByteArray() << "fifo" << bat + "it is not a regular file";
+        QTest::newRow("line over 32 KiB") << QByteArray(40 * 1024, 'a') << "" << bat + "its line is longer than 32 KiB";
+        QTest::newRow("line over 32 KiB, then a line end")
+            << QByteArray(32 * 1024 + 1, 'a') + "\r\n" << "" << bat + "its line is longer than 32 KiB";
+        QTest::newRow("NUL byte") << QByteArray("\"/bin/tr\0ue\"\r\n", 14) << "" << bat + "its line holds a NUL byte";
+        QTest::newRow("quote never closed (path with a line break)")
+            << QByteArray("\"pre\n\"x\r\n") << "" << bat + "its line is not one quoted path";
+        QTest::newRow("named file missing") << QByteArray("\"/nonexistent/tool\"\r\n") << ""
+                                            << "Cannot start \"/nonexistent/tool\": No such file or directory";
+        QTest::newRow("bare name found nowhere") << QByteArray("\"no-such-tool-for-orvik\"\r\n") << ""
+            << "Cannot start \"no-such-tool-for-orvik\": No such file in the program folder or on PATH";
+        QTest::newRow("named file is a folder") << QByteArray("\"/tmp\"\r\n") << ""
+                                                << "Cannot start \"/tmp\": Is a directory";
+        QTest::newRow("named file is a device") << QByteArray("\"/dev/null\"\r\n") << ""
+                                                << "Cannot start \"/dev/null\": not a regular file";
+        QTest::newRow("script without #!") << QByteArray("\"noshebang\"\r\n") << "script"
+                                           << "Cannot start \"noshebang\": Exec format error";
+        QTest::newRow("document, no opener") << QByteArray("\"./notes.txt\"\r\n") << "document"
+            << "Cannot open \"./notes.txt\": no program to open documents was found (xdg-open: No such file or directory)";
+        QTest::newRow("arguments are not split off") << QByteArray("\"rec\" -x\r\n") << ""
+                                                     << "Cannot read \"%1\": its line is not one quoted path";
+        QTest::newRow("only one quote pair is removed") << QByteArray("\"\"rec\"\"\r\n") << ""
+                                                        << "Cannot start \"\"rec\"\": No such file in the program folder or on PATH";
     }
     void runnerRefusesWhatItCannotStart()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, setup);
+        QFETCH(QString, says);
         const QString batch = programFolder + QStringLiteral("/AppFile.bat");
+        const QByteArray batchBytes = QFile::encodeName(batch);
         if (setup == "folder") {
             QVERIFY(QDir().mkdir(batch));
+        } else if (setup == "link") {
+            QVERIFY(copyBuilt(kRecorder, programFolder + QStringLiteral("/target"), kDocument));
+            QVERIFY(QFile::link(programFolder + QStringLiteral("/target"), batch));
+        } else if (setup == "zero") {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), batch));
+        } else if (setup == "fifo") {
+            QCOMPARE(::mkfifo(batchBytes.constData(), 0644), 0);
         } else if (setup != "no file") {
             QFile file(batch);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
+        if (setup == "script") {
+            QFile script(programFolder + QStringLiteral("/noshebang"));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("touch started-by-a-shell\n");
+            script.close();
+            QVERIFY(script.setPermissions(kExecutable));
+        } else if (setup == "document") {
+            QFile document(programFolder + QStringLiteral("/notes.txt"));
+            QVERIFY(document.open(QIODevice::WriteOnly));
+            document.write("text\n");
+        }
         QVERIFY(copyBuilt(kRecorder, programFolder + QStringLiteral("/rec"), kExecutable));
 
         QProcess runner;
         runner.setWorkingDirectory(programFolder);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), root->filePath(QStringLiteral("empty")));
+        runner.setProcessEnvironment(environment);
         runner.start(programFolder + u'/' + kRunner, {batch});
         QVERIFY(runner.waitForFinished(5000));
         QCOMPARE(runner.exitStatus(), QProcess::NormalExit);
         QVERIFY(runner.exitCode() != 0);
-        QVERIFY(!runner.readAllStandardError().isEmpty());
+        QCOMPARE(QString::fromLocal8Bit(runner.readAllStandardError()),
+                 QStringLiteral("orvik-batch-runner: ") + (says.contains(QStringLiteral("%1")) ? says.arg(batch) : says) + u'\n');
         QVERIFY(!QFile::exists(programFolder + QStringLiteral("/rec.ran")));
+        QVERIFY(!QFile::exists(programFolder + QStringLiteral("/started-by-a-shell")));
+    }
+
+    // A name without "/" is looked for in the program folder, then on PATH,
+    // and the first regular file that may be executed is started.
+    void bareNameIsFoundInTheProgramFolderThenOnPath_data()
+    {
+        QTest::addColumn<QStringList>("copies");  // folders holding a file of that name, "-" for not executable
+        QTest::addColumn<QString>("started");
+        QTest::newRow("program folder first") << QStringList{"program", "path1"} << "program";
+        QTest::newRow("only on PATH") << QStringList{"path2"} << "path2";
+        QTest::newRow("first PATH folder wins") << QStringList{"path1", "path2"} << "path1";
+        QTest::newRow("not executable is skipped") << QStringList{"-path1", "path2"} << "path2";
+        QTest::newRow("document in program folder, program on PATH") << QStringList{"-program", "path1"} << "path1";
+    }
+    void bareNameIsFoundInTheProgramFolderThenOnPath()
+    {
+        QFETCH(QStringList, copies);
+        QFETCH(QString, started);
+        const QString name = QStringLiteral("orvik bare tool");
+        const auto folderOf = [&](QString key) {
+            key.remove(u'-');
+            return key == "program" ? programFolder : root->filePath(key);
+        };
+        QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("path1"))));
+        QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("path2"))));
+        for (const QString &copy : copies)
+            QVERIFY(copyBuilt(kRecorder, folderOf(copy) + u'/' + name, copy.startsWith(u'-') ? kDocument : kExecutable));
+        qputenv("PATH", QFile::encodeName(root->filePath(QStringLiteral("path1")) + u':'
+                                          + root->filePath(QStringLiteral("path2"))));
+        QSignalSpy failed(launcher.get(), &BatchLauncher::programFailed);
+
+        launcher->launch(name);
+        const QString program = folderOf(started) + u'/' + name;
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + QStringLiteral(".ran")), 5000);
+        QCOMPARE(recordOf(program).value(0), QFileInfo(program).canonicalFilePath().toLocal8Bit());
+        for (const QString &copy : copies) {
+            if (folderOf(copy) != folderOf(started))
+                QVERIFY(!QFile::exists(folderOf(copy) + u'/' + name + QStringLiteral(".ran")));
+        }
+        QTest::qWait(200);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(zombieChildren(), QList<int>());
+    }
+
+    // Started through the real launcher, a program that cannot start comes
+    // back as one report naming it and the reason; the launch itself
+    // returned at once.
+    void launchReportsAProgramThatCannotStart_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "/nonexistent/backup tool" << "No such file or directory";
+        QTest::newRow("leading dash, missing") << "-x" << "No such file in the program folder or on PATH";
+        QTest::newRow("script without #!") << "noshebang" << "Exec format error";
+        QTest::newRow("folder") << "/tmp" << "Is a directory";
+    }
+    void launchReportsAProgramThatCannotStart()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QFile script(programFolder + QStringLiteral("/noshebang"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("echo hi\n");
+        script.close();
+        QVERIFY(script.setPermissions(kExecutable));
+        QSignalSpy failed(launcher.get(), &BatchLauncher::programFailed);
+
+        launcher->launch(typed);
+        QVERIFY(timer3.isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("Cannot start \"%1\": %2").arg(typed, reason));
+        QTest::qWait(100);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(zombieChildren(), QList<int>());
+    }
+
+    // Two launches into one folder at the same moment, as two instances
+    // whose countdowns end together: each runner reads its own line, and
+    // neither emptying wipes the other's line.
+    void twoLaunchesInOneFolderEachStartTheirOwn()
+    {
+        QTimer otherTimer3;
+        otherTimer3.setInterval(1000);
+        BatchLauncher other(&otherTimer3);
+        const QString first = programFolder + QStringLiteral("/first tool");
+        const QString second = programFolder + QStringLiteral("/second tool");
+        QVERIFY(copyBuilt(kRecorder, first, kExecutable));
+        QVERIFY(copyBuilt(kRecorder, second, kExecutable));
+        const QString batch = programFolder + QStringLiteral("/AppFile.bat");
+
+        for (int round = 0; round < 10; ++round) {
+            QFile::remove(first + QStringLiteral(".ran"));
+            QFile::remove(second + QStringLiteral(".ran"));
+            launcher->launch(first);
+            other.launch(second);
+            // The first launch's emptying comes while the second's line is there.
+            launcher->Timer3_Timer();
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first + QStringLiteral(".ran"))
+                                         && QFile::exists(second + QStringLiteral(".ran")), 5000);
+            QCOMPARE(recordOf(first).value(0), QFileInfo(first).canonicalFilePath().toLocal8Bit());
+            QCOMPARE(recordOf(second).value(0), QFileInfo(second).canonicalFilePath().toLocal8Bit());
+            QFile content(batch);
+            QVERIFY(content.open(QIODevice::ReadOnly));
+            QCOMPARE(content.readAll(), '"' + QFile::encodeName(second) + "\"\r\n");
+            content.close();
+            // A lock still held by the second runner makes its emptying wait a tick.
+            QTRY_VERIFY_WITH_TIMEOUT((other.Timer3_Timer(), !otherTimer3.isActive()), 5000);
+            QVERIFY(content.open(QIODevice::ReadOnly));
+            QCOMPARE(content.readAll(), QByteArray("\r\n"));
+        }
+        QCOMPARE(zombieChildren(), QList<int>());
     }
 };
 

@@ -1,92 +1,247 @@
 // orvik-batch-runner: runs AppFile.bat where there is no batch interpreter.
 //
+//     orvik-batch-runner [--report-fd=N] <batch file>
+//
 // The file's first line is one quoted path. That path is started as it
 // stands: it never reaches a shell, so spaces, quotes, `$(...)`, `;`, `*` and
-// the like are just characters of a file name. The runner replaces itself
-// with the started program, so the scheduler has no child left to reap.
+// the like are just characters of a file name. A name without "/" is looked
+// for in the working folder (the scheduler's program folder) and then on
+// PATH, as the Windows interpreter does. The runner replaces itself with the
+// started program, so the scheduler has no child left to reap.
+//
+// When the program cannot be started, the reason goes to standard error and,
+// with --report-fd, to that descriptor, which the scheduler reads. The
+// descriptor is closed on exec: an end of file with nothing written means the
+// program started. Every other inherited descriptor is closed on exec too,
+// among them the scheduler's lock on the batch file, so the lock is held
+// exactly until the line has been read.
+
+#include "platform/RegularFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if __has_include(<linux/close_range.h>)
+#include <linux/close_range.h>
+#endif
+
 namespace {
+
+// A line longer than this is no program path.
+constexpr std::size_t kMaxLine = 32 * 1024;
+
+int reportFd = -1;
+
+void writeAll(int fd, const std::string &text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return;
+        done += static_cast<std::size_t>(put);
+    }
+}
 
 int fail(const std::string &what, int status = 1)
 {
-    std::fprintf(stderr, "orvik-batch-runner: %s\n", what.c_str());
+    // The scheduler may be gone: its pipe must not kill us before stderr is written.
+    std::signal(SIGPIPE, SIG_IGN);
+    writeAll(STDERR_FILENO, "orvik-batch-runner: " + what + "\n");
+    if (reportFd >= 0)
+        writeAll(reportFd, what);
     return status;
 }
 
-std::string errnoText() { return std::strerror(errno); }
+std::string quoted(const std::string &text) { return '"' + text + '"'; }
 
-// The first line of `file` without its line end and without one pair of
-// surrounding quotes. False when the file cannot be read.
-bool readProgramLine(const char *file, std::string &line)
+std::string cannotStart(const std::string &program, const std::string &reason)
 {
-    std::FILE *in = std::fopen(file, "rb");
-    if (!in)
+    return "Cannot start " + quoted(program) + ": " + reason;
+}
+
+// Nothing we hold open may reach the started program.
+void closeOnExecFrom(int first)
+{
+#if defined(CLOSE_RANGE_CLOEXEC) && defined(SYS_close_range)
+    if (::syscall(SYS_close_range, first, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    long last = ::sysconf(_SC_OPEN_MAX);
+    if (last < 0 || last > 65536)
+        last = 65536;
+    for (int fd = first; fd < last; ++fd)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+// The program named by the batch file's first line, without its line end
+// and its pair of quotes. False, with `error` set, when there is none.
+bool readProgramLine(const char *file, std::string &program, std::string &error)
+{
+    std::string reason;
+    const int fd = regularfile::open(file, regularfile::Access::Read, reason);
+    if (fd < 0) {
+        error = "Cannot read " + quoted(file) + ": " + reason;
         return false;
-    int c;
-    while ((c = std::fgetc(in)) != EOF && c != '\n')
-        line += static_cast<char>(c);
-    const bool readError = std::ferror(in);
-    std::fclose(in);
-    if (readError)
+    }
+    std::string bytes;
+    const bool read = regularfile::readAtMost(fd, kMaxLine + 2, bytes, reason);
+    ::close(fd);
+    if (!read) {
+        error = "Cannot read " + quoted(file) + ": " + reason;
         return false;
+    }
+    const std::size_t end = bytes.find('\n');
+    if (end == std::string::npos && bytes.size() > kMaxLine) {
+        error = "Cannot read " + quoted(file) + ": its line is longer than "
+                + std::to_string(kMaxLine / 1024) + " KiB";
+        return false;
+    }
+    std::string line = bytes.substr(0, end);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
-        line = line.substr(1, line.size() - 2);
+    if (line.size() > kMaxLine) {
+        error = "Cannot read " + quoted(file) + ": its line is longer than "
+                + std::to_string(kMaxLine / 1024) + " KiB";
+        return false;
+    }
+    if (line.find('\0') != std::string::npos) {
+        error = "Cannot read " + quoted(file) + ": its line holds a NUL byte";
+        return false;
+    }
+    const bool opens = !line.empty() && line.front() == '"';
+    const bool closes = line.size() >= 2 && line.back() == '"';
+    if (opens && !closes) {
+        error = "Cannot read " + quoted(file) + ": its line is not one quoted path";
+        return false;
+    }
+    program = opens ? line.substr(1, line.size() - 2) : line;
+    if (program.empty()) {
+        error = quoted(file) + " names no program";
+        return false;
+    }
     return true;
+}
+
+bool isExecutableFile(const std::string &path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The file a bare name stands for: the first executable one in `folder`,
+// then in each folder of PATH; `folder`/name when there is none, so that a
+// document there still opens and a missing name is reported as missing.
+std::string findBareName(const std::string &name, const std::string &folder, bool &onPath)
+{
+    onPath = false;
+    const std::string local = folder + '/' + name;
+    if (isExecutableFile(local))
+        return local;
+    std::string path;
+    if (const char *variable = std::getenv("PATH")) {
+        path = variable;
+    } else {
+        path.resize(::confstr(_CS_PATH, nullptr, 0));
+        ::confstr(_CS_PATH, path.data(), path.size());
+        path.resize(std::strlen(path.c_str()));
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(':', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string dir = path.substr(start, end - start);
+        if (dir.empty())
+            dir = folder;  // an empty entry is the working folder
+        else if (dir.front() != '/')
+            dir = folder + '/' + dir;
+        const std::string candidate = dir + '/' + name;
+        if (isExecutableFile(candidate)) {
+            onPath = true;
+            return candidate;
+        }
+        start = end + 1;
+    }
+    return local;
 }
 
 }  // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2)
-        return fail("usage: orvik-batch-runner <batch file>", 2);
-
-    std::string program;
-    if (!readProgramLine(argv[1], program))
-        return fail(std::string("cannot read ") + argv[1] + ": " + errnoText());
-    if (program.empty())
-        return fail(std::string(argv[1]) + " names no program");
-    if (program.find('\0') != std::string::npos)
-        return fail(std::string(argv[1]) + " holds a NUL byte in its program path");
-
-    // Absolute, so that a name such as "-x" can never pass for an option.
-    if (program.front() != '/') {
-        char *cwd = getcwd(nullptr, 0);
-        if (!cwd)
-            return fail("cannot determine the working folder: " + errnoText());
-        program = std::string(cwd) + '/' + program;
-        std::free(cwd);
+    int first = 1;
+    if (argc == 3 && std::strncmp(argv[1], "--report-fd=", 12) == 0) {
+        char *end = nullptr;
+        const long fd = std::strtol(argv[1] + 12, &end, 10);
+        if (*end == '\0' && fd > STDERR_FILENO && fd < 65536 && ::fcntl(static_cast<int>(fd), F_GETFD) != -1)
+            reportFd = static_cast<int>(fd);
+        first = 2;
     }
+    if (argc != first + 1)
+        return fail("usage: orvik-batch-runner [--report-fd=N] <batch file>", 2);
+    closeOnExecFrom(STDERR_FILENO + 1);
 
-    struct stat info;
-    if (stat(program.c_str(), &info) != 0)
-        return fail("cannot start " + program + ": " + errnoText());
+    const char *batchFile = argv[first];
+    std::string typed;
+    std::string error;
+    if (!readProgramLine(batchFile, typed, error))
+        return fail(error);
+
+    char *cwd = ::getcwd(nullptr, 0);
+    if (!cwd)
+        return fail(cannotStart(typed, std::string("cannot determine the program folder: ") + std::strerror(errno)));
+    const std::string folder(cwd);
+    std::free(cwd);
+
+    // Always an absolute path, so that a name such as "-x" can never pass
+    // for an option.
+    std::string program;
+    bool onPath = false;
+    if (typed.front() == '/')
+        program = typed;
+    else if (typed.find('/') == std::string::npos)
+        program = findBareName(typed, folder, onPath);
+    else
+        program = folder + '/' + typed;
+
+    struct stat info {};
+    if (::stat(program.c_str(), &info) != 0) {
+        if (errno == ENOENT && typed.find('/') == std::string::npos)
+            return fail(cannotStart(typed, "No such file in the program folder or on PATH"));
+        return fail(cannotStart(typed, std::strerror(errno)));
+    }
+    if (S_ISDIR(info.st_mode))
+        return fail(cannotStart(typed, std::strerror(EISDIR)));
     if (!S_ISREG(info.st_mode))
-        return fail("cannot start " + program + ": not a file");
+        return fail(cannotStart(typed, "not a regular file"));
 
     // Leave the scheduler's session so the program outlives it on its own.
-    setsid();
+    ::setsid();
 
-    if (access(program.c_str(), X_OK) == 0) {
+    if (::access(program.c_str(), X_OK) == 0) {
         char *const args[] = {program.data(), nullptr};
-        execv(program.c_str(), args);
-        return fail("cannot start " + program + ": " + errnoText(), 127);
+        ::execv(program.c_str(), args);
+        return fail(cannotStart(typed, std::strerror(errno)), 127);
     }
 
     // A document: the desktop's default application opens it.
     char opener[] = "xdg-open";
     char *const args[] = {opener, program.data(), nullptr};
-    execvp(opener, args);
-    return fail("cannot open " + program + " with xdg-open: " + errnoText(), 127);
+    ::execvp(opener, args);
+    const int why = errno;
+    return fail("Cannot open " + quoted(typed) + ": no program to open documents was found (xdg-open: "
+                    + std::strerror(why) + ")",
+                127);
 }

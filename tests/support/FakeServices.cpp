@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+
 MsgResult FakeMessageBox::show(const MsgBoxRequest &request)
 {
     shown << request;
@@ -23,6 +25,33 @@ void FakeFiles::writeTextFile(const QString &path, const QStringList &lines)
     if (!failWith.isEmpty())
         throw RuntimeError(failWith);
     DiskFileService::writeTextFile(path, lines);
+}
+
+FileHandle FakeFiles::writeLockedTextFile(const QString &path, const QStringList &lines)
+{
+    ++writes;
+    if (!failWith.isEmpty())
+        throw RuntimeError(failWith);
+    return DiskFileService::writeLockedTextFile(path, lines);
+}
+
+FileService::Rewrite FakeFiles::rewriteTextFileIf(const QString &path, const QByteArray &expected,
+                                                  const QStringList &lines)
+{
+    ++writes;
+    if (!failWith.isEmpty())
+        throw RuntimeError(failWith);
+    return DiskFileService::rewriteTextFileIf(path, expected, lines);
+}
+
+void FakeProcesses::startInheriting(const QString &program, const QStringList &arguments,
+                                    const QString &workingFolder, const QList<int> &inherited)
+{
+    if (!failWith.isEmpty())
+        throw RuntimeError(failWith);
+    started << Start{program, arguments, workingFolder, WindowMode::Hidden};
+    if (keepReport && !inherited.isEmpty())
+        report = FileHandle(::fcntl(inherited.first(), F_DUPFD_CLOEXEC, 3));
 }
 
 void FakeProcesses::start(const QString &program, const QStringList &arguments,

@@ -31,6 +31,9 @@ class FakeFiles : public DiskFileService {
 public:
     QString programFolder() override { return folder; }
     void writeTextFile(const QString &path, const QStringList &lines) override;
+    FileHandle writeLockedTextFile(const QString &path, const QStringList &lines) override;
+    Rewrite rewriteTextFileIf(const QString &path, const QByteArray &expected,
+                              const QStringList &lines) override;
     QString folder;
     QString failWith;  // non-empty: every write throws this description
     int writes = 0;
@@ -46,8 +49,15 @@ public:
     };
     void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                WindowMode mode) override;
+    // Recorded as a hidden start. With `keepReport`, a copy of the first
+    // inherited descriptor (the runner's report pipe) stays in `report` for
+    // the test to write the runner's words and close.
+    void startInheriting(const QString &program, const QStringList &arguments,
+                         const QString &workingFolder, const QList<int> &inherited) override;
     QList<Start> started;
     QString failWith;
+    bool keepReport = false;
+    FileHandle report;
 };
 
 class FakeUrlOpener : public UrlOpener {

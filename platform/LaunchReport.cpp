@@ -1,0 +1,71 @@
+#include "platform/LaunchReport.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#ifndef _WIN32
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A reason is one line naming the program; anything past this is noise.
+constexpr qsizetype kMaxReport = 64 * 1024;
+// A runner that has neither started the program nor failed by then is
+// stuck somewhere we cannot help; stop listening.
+constexpr int kGiveUpMs = 60 * 1000;
+
+}  // namespace
+
+LaunchReport::LaunchReport(FileHandle pipe, QObject *parent)
+    : QObject(parent), pipe_(std::move(pipe)),
+      notifier_(new QSocketNotifier(pipe_.fd(), QSocketNotifier::Read, this)), giveUp_(new QTimer(this))
+{
+#ifndef _WIN32
+    ::fcntl(pipe_.fd(), F_SETFL, ::fcntl(pipe_.fd(), F_GETFL) | O_NONBLOCK);
+#endif
+    connect(notifier_, &QSocketNotifier::activated, this, &LaunchReport::readAvailable);
+    giveUp_->setSingleShot(true);
+    connect(giveUp_, &QTimer::timeout, this, [this] {
+        said_.clear();
+        finish();
+    });
+    giveUp_->start(kGiveUpMs);
+}
+
+void LaunchReport::readAvailable()
+{
+#ifdef _WIN32
+    finish();  // no report pipes here
+#else
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(pipe_.fd(), buffer, sizeof buffer);
+        if (got > 0) {
+            if (said_.size() < kMaxReport)
+                said_.append(buffer, qMin<qsizetype>(got, kMaxReport - said_.size()));
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        finish();  // end of the pipe, or an error that ends it as well
+        return;
+    }
+#endif
+}
+
+void LaunchReport::finish()
+{
+    notifier_->setEnabled(false);
+    giveUp_->stop();
+    pipe_.close();
+    const QString description = QString::fromLocal8Bit(said_).trimmed();
+    deleteLater();
+    if (!description.isEmpty())
+        emit failed(description);
+}

@@ -1,0 +1,28 @@
+#include "scheduler/ProgramPath.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace programpath {
+
+namespace {
+
+bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+bool hasLineBreak(const QString &path) { return std::any_of(path.cbegin(), path.cend(), isLineBreak); }
+
+void dropTrailingLineBreaks(QLineEdit *field)
+{
+    QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString &text) {
+        qsizetype end = text.size();
+        while (end > 0 && isLineBreak(text.at(end - 1)))
+            --end;
+        if (end != text.size())
+            field->setText(text.left(end));
+    });
+}
+
+}  // namespace programpath

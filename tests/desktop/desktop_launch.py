@@ -1,0 +1,140 @@
+"""Starting the chosen program: a bare name found on PATH, a clear error
+when the program cannot start, two instances sharing one program folder,
+and a batch file that is a link."""
+
+import os
+import time
+
+from accessibility import AccessibilityBus
+from cases import (CRLF, TITLE, check, check_equal, make_recorder, program_folder, read_bytes,
+                   read_lines)
+
+
+def start_in(case, folder, extra_env=None, exclude=()):
+    """Starts the program copied into `folder`, as Case.start does, with
+    `extra_env`; returns (process, window, bus)."""
+    if case.screen is None:
+        case.session.start()
+        from screen import Screen
+        case.screen = Screen(case.session.env, case.args.shots, case.name)
+    process = case.session.launch("scheduler-%d" % len(exclude), [os.path.join(folder, "orvik-task-scheduler")],
+                                  cwd=case.work, extra_env=extra_env)
+    window = case.screen.wait_window(TITLE, timeout=30, exclude=exclude)
+    bus = AccessibilityBus(case.session.env, process.pid)
+    case.screen.activate(window)
+    return process, window, bus
+
+
+def adopt(case, process, window, bus):
+    """Makes this instance the one the shared helpers of `case` drive."""
+    case.scheduler, case.main, case.bus = process, window, bus
+    case.screen.activate(window)
+
+
+def error_texts(case):
+    alert = case.bus.window("Error")
+    return [n.name for n in alert.find_all(role="label") if n.name]
+
+
+def dismiss(case, box):
+    case.screen.activate(box)
+    case.screen.key("Return")
+    case.screen.wait_gone(box)
+
+
+def case_bare_name_on_path(case):
+    folder = program_folder(case, "Program Folder")
+    program, marker = make_recorder(case, "orvik-test-tool")
+    env = {"PATH": os.path.dirname(program) + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin")}
+    adopt(case, *start_in(case, folder, extra_env=env))
+    case.type_program("orvik-test-tool")
+    case.set_seconds("01")
+    case.screen.key("alt+o")
+    case.bus.wait(lambda: read_lines(marker), "the program named by its bare name to start", 15)
+    check_equal(read_lines(marker), [program], "started once, found on PATH")
+    case.wait_idle()
+    check(not case.screen.windows("Error"), "an error box came although the program started")
+
+
+def case_missing_program_box(case):
+    folder = program_folder(case, "Program Folder")
+    adopt(case, *start_in(case, folder))
+    missing = "/nonexistent/orvik tool"
+    case.type_program(missing)
+    case.set_seconds("01")
+    case.screen.key("alt+o")
+    box = case.screen.wait_window("Error", timeout=15)
+    check_equal(error_texts(case), ['Cannot start "%s": No such file or directory' % missing],
+                "the error names the program and the reason")
+    # The launch itself went through: the window is idle, not retrying.
+    check_equal(case.ok_caption(), "OK", "the window is idle while the box is up")
+    case.screen.screenshot("error")
+    dismiss(case, box)
+    time.sleep(2.5)
+    check(not case.screen.windows("Error"), "a second error box for the same launch")
+    case.bus.wait(lambda: read_bytes(os.path.join(folder, "AppFile.bat")) == CRLF, "AppFile.bat emptied", 5)
+
+
+def case_two_instances(case):
+    folder = program_folder(case, "Shared Folder")
+    first = start_in(case, folder)
+    second = start_in(case, folder, exclude=(first[1],))
+    instances = []
+    for letter, (process, window, bus) in zip("AB", (first, second)):
+        program, marker = make_recorder(case, "program %s.sh" % letter)
+        adopt(case, process, window, bus)
+        case.type_program(program)
+        case.set_seconds("01")
+        ok = case.control("push button", "OK")
+        instances.append((program, bus, ok))
+    marker = os.path.join(case.work, "started.txt")
+
+    # Both countdowns started a few milliseconds apart end a few
+    # milliseconds apart; the last round leaves about one second between them.
+    for round_number, gap in enumerate((0, 0, 0, 0, 1.0), 1):
+        before = len(read_lines(marker))
+        for index, (program, bus, ok) in enumerate(instances):
+            if index and gap:
+                time.sleep(gap)
+            ok.do("Press")
+        for program, bus, ok in instances:
+            bus.wait(lambda: ok.name == "OK", "round %d: both tasks to complete" % round_number, 15)
+        case.bus.wait(lambda: len(read_lines(marker)) >= before + 2, "round %d: two programs to start" % round_number, 5)
+        time.sleep(1.5)  # a program started twice would show by now
+        started = sorted(read_lines(marker)[before:])
+        check_equal(started, sorted(p for p, _, _ in instances),
+                    "round %d (%.1f s apart): each instance started its own program once" % (round_number, gap))
+    check(not case.screen.windows("Error"), "an error box came")
+    case.bus.wait(lambda: read_bytes(os.path.join(folder, "AppFile.bat")) == CRLF, "AppFile.bat emptied", 5)
+
+
+def case_link_refused(case):
+    folder = program_folder(case, "Program Folder")
+    precious = os.path.join(case.work, "precious.txt")
+    content = b"notes that must survive\n"
+    with open(precious, "wb") as f:
+        f.write(content)
+    os.symlink(precious, os.path.join(folder, "AppFile.bat"))
+    program, marker = make_recorder(case, "record start.sh")
+    adopt(case, *start_in(case, folder))
+    case.type_program(program)
+    case.set_seconds("01")
+    case.screen.key("alt+o")
+    box = case.screen.wait_window("Error", timeout=15)
+    texts = error_texts(case)
+    check(texts and "AppFile.bat" in texts[0] and "symbolic link" in texts[0],
+          "the error names the batch file and the link: %r" % texts)
+    check_equal(case.ok_caption(), "Cancel", "the task is still pending")
+    check_equal(read_bytes(precious), content, "the link's target")
+    check(os.path.islink(os.path.join(folder, "AppFile.bat")), "the link itself is left alone")
+    check(not os.path.exists(marker), "the program started through a link")
+    case.screen.screenshot("error")
+    dismiss(case, box)
+
+
+CASES = {
+    "bare_name_on_path": case_bare_name_on_path,
+    "missing_program_box": case_missing_program_box,
+    "two_instances": case_two_instances,
+    "link_refused": case_link_refused,
+}
