@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#ifndef _WIN32
 #include <fcntl.h>
+#endif
 
 MsgResult FakeMessageBox::show(const MsgBoxRequest &request)
 {
@@ -44,6 +46,7 @@ FileService::Rewrite FakeFiles::rewriteTextFileIf(const QString &path, const QBy
     return DiskFileService::rewriteTextFileIf(path, expected, lines);
 }
 
+#ifndef _WIN32
 void FakeProcesses::startInheriting(const QString &program, const QStringList &arguments,
                                     const QString &workingFolder, const QList<int> &inherited)
 {
@@ -53,6 +56,7 @@ void FakeProcesses::startInheriting(const QString &program, const QStringList &a
     if (keepReport && !inherited.isEmpty())
         report = FileHandle(::fcntl(inherited.first(), F_DUPFD_CLOEXEC, 3));
 }
+#endif
 
 void FakeProcesses::start(const QString &program, const QStringList &arguments,
                           const QString &workingFolder, WindowMode mode)
