@@ -1,5 +1,6 @@
 #include "about/LabelLooks.h"
 
+#include "platform/AccessKeys.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/Layout.h"
 #include "platform/WindowFont.h"
@@ -13,7 +14,8 @@ void applyLabelLooks(const LayoutBuilder &layout, const QList<LabelLook> &looks)
         if (!label)
             continue;
         label->setTextFormat(Qt::PlainText);
-        const QString shown = shownCaption(label->text());
+        // Labels take no focus, so they have no access keys: "&&" shows one "&".
+        const QString shown = withoutAccessKeys(label->text());
         if (shown != label->text())
             label->setText(shown);
         setTextColour(label, label->palette().color(QPalette::ButtonText));
@@ -31,18 +33,6 @@ void applyLabelLooks(const LayoutBuilder &layout, const QList<LabelLook> &looks)
     for (QWidget *control : layout.controls())
         if (auto *label = qobject_cast<AutoSizeLabel *>(control))
             label->adjustSize();
-}
-
-QString shownCaption(const QString &caption)
-{
-    QString shown;
-    shown.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
 }
 
 void setTextColour(QWidget *label, const QColor &colour)

@@ -24,10 +24,6 @@ struct LabelLook {
 // the theme's button-text colour.
 void applyLabelLooks(const LayoutBuilder &layout, const QList<LabelLook> &looks);
 
-// What a label shows for its caption: "&&" is one "&". A single "&" would mark
-// an access key, which labels that take no focus do not have.
-QString shownCaption(const QString &caption);
-
 void setTextColour(QWidget *label, const QColor &colour);
 QColor textColour(const QWidget *label);
 void setFontPoints(QWidget *label, double points);

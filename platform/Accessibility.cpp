@@ -1,5 +1,7 @@
 #include "platform/Accessibility.h"
 
+#include "platform/AccessKeys.h"
+
 #include "platform/Form.h"
 #include "platform/UpDown.h"
 
@@ -346,13 +348,7 @@ void announceShownControls(QWidget *window)
 
 QString spokenCaption(const QString &caption)
 {
-    QString spoken;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && i + 1 < caption.size())
-            ++i;
-        spoken += caption.at(i);
-    }
-    spoken = spoken.trimmed();
+    QString spoken = withoutAccessKeys(caption).trimmed();
     if (spoken.endsWith(u':'))
         spoken.chop(1);
     return spoken.trimmed();

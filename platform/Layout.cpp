@@ -1,5 +1,6 @@
 #include "platform/Layout.h"
 
+#include "platform/AccessKeys.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/EnterPressesButton.h"
 #include "platform/Twips.h"
@@ -13,18 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-bool hasAccessKey(const QString &caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) == u'&') {
-            if (caption.at(i + 1) != u'&')
-                return true;
-            ++i;
-        }
-    }
-    return false;
-}
 
 QWidget *create(const ControlSpec &spec, QWidget *parent)
 {

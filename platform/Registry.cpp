@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cstring>
 
@@ -67,12 +68,13 @@ const QStringList &DesktopToolRegistry::viewers()
 QString DesktopToolRegistry::findViewer(const QString &searchPath)
 {
     const QStringList folders = searchPath.split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    // An empty list would make Qt search the process's own PATH instead.
+    if (folders.isEmpty())
+        return {};
     for (const QString &name : viewers()) {
-        for (const QString &folder : folders) {
-            const QFileInfo candidate(QDir(folder).filePath(name));
-            if (candidate.isFile() && candidate.isExecutable())
-                return candidate.absoluteFilePath();
-        }
+        const QString found = QStandardPaths::findExecutable(name, folders);
+        if (!found.isEmpty())
+            return QFileInfo(found).absoluteFilePath();
     }
     return {};
 }

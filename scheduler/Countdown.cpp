@@ -16,11 +16,7 @@
 
 namespace {
 
-QString twoDigits(int value)
-{
-    QString text = QString::number(value);
-    return text.size() == 1 ? QStringLiteral("0") + text : text;
-}
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
 
 }  // namespace
 

@@ -101,5 +101,5 @@ void PeriodFields::padLeadingZero(int index)
 {
     const QString text = txt1_[index]->text();
     if (text.size() == 1)
-        txt1_[index]->setText(QStringLiteral("0") + text);
+        txt1_[index]->setText(QStringLiteral("%1").arg(text, 2, QChar(u'0')));
 }
