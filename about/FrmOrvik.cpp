@@ -6,13 +6,16 @@
 #include "about/frmAbout.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/WindowFont.h"
+#include "platform/WindowManagerHints.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 FrmOrvik::FrmOrvik()
     : PictureForm(QStringLiteral(":/assets/orvik.jpg"), kFrmOrvikClientWidth, kFrmOrvikClientHeight)
 {
     setWindowTitle(QStringLiteral("About"));
+    wmhints::withoutIcon(this);
     setFont(layoutFont(QStringLiteral("Arial"), 9.75, true));
 
     const LayoutBuilder layout(this, frmOrvikLayout());
@@ -39,6 +42,10 @@ FrmOrvik::FrmOrvik()
     }
     applyLabelLooks(layout, frmOrvikLooks());
     shieldBackground(layout);
+    // Each mail domain starts where its user name ends, so that the pair reads
+    // as one address whatever width this desktop's font gives the name.
+    for (const auto &[user, domain] : {std::pair{Label6, LblGM}, std::pair{Label7, LblHM}})
+        domain->move(user->x() + user->width(), domain->y());
 
     links_ = LinkLabels({LblGM, LblHM, LblFB, LblTW, LblWS}, {LblBack, LblClose});
     for (QLabel *link : {LblGM, LblHM, LblFB, LblTW, LblWS})

@@ -14,6 +14,7 @@ void LogoBounce::Timer1_Timer()
 {
     step();
     place();
+    emit moved();
 }
 
 void LogoBounce::advance(qint64 ticks)
@@ -21,6 +22,7 @@ void LogoBounce::advance(qint64 ticks)
     for (qint64 i = ticks % kTicksPerRound; i > 0; --i)
         step();
     place();
+    emit moved();
 }
 
 void LogoBounce::step()

@@ -29,6 +29,10 @@ public:
     // `ticks` at once, for the time the window was hidden.
     void advance(qint64 ticks);
 
+signals:
+    // The logo has moved to its new place.
+    void moved();
+
 private:
     void step();
     void place();

@@ -1,18 +1,27 @@
 #include "about/PictureForm.h"
 
+#include "about/HiDpiPicture.h"
 #include "platform/Layout.h"
 #include "platform/Twips.h"
+#include "platform/WindowManagerHints.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
 PictureForm::PictureForm(const QString &picture, double clientWidthTwips, double clientHeightTwips)
-    : Form(nullptr, Qt::Window | Qt::FramelessWindowHint), picture_(picture)
+    : Form(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      picturePath_(picture),
+      picture_(hiDpiPicture(picture, devicePixelRatioF())),
+      pictureScale_(hiDpiScale(devicePixelRatioF()))
 {
     setFixedSize(twips::toPx(clientWidthTwips), twips::toPx(clientHeightTwips));
     setMouseTracking(true);
+    // No move, no resize, no window menu. A window manager that offers to
+    // minimize it anyway may do so: the main window's activation restores it.
+    wmhints::allowOnly(this, wmhints::Close, false);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -21,6 +30,33 @@ void PictureForm::shieldBackground(const LayoutBuilder &layout)
 {
     for (QWidget *control : layout.controls())
         control->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void PictureForm::setBoxPicture(QLabel *box, const QString &path)
+{
+    boxPictures_.append({box, path});
+    box->setPixmap(hiDpiPicture(path, devicePixelRatioF()));
+}
+
+bool PictureForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        followScreen();
+    return Form::event(event);
+}
+
+// Pictures are read again only when the screen needs other files.
+void PictureForm::followScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (hiDpiScale(ratio) == pictureScale_)
+        return;
+    pictureScale_ = hiDpiScale(ratio);
+    picture_ = hiDpiPicture(picturePath_, ratio);
+    for (const auto &[box, path] : std::as_const(boxPictures_))
+        if (box)
+            box->setPixmap(hiDpiPicture(path, ratio));
+    update();
 }
 
 void PictureForm::paintEvent(QPaintEvent *)

@@ -2,9 +2,13 @@
 
 #include "platform/Form.h"
 
+#include <QList>
 #include <QPixmap>
+#include <QPointer>
+#include <utility>
 
 class LayoutBuilder;
+class QLabel;
 class QPainter;
 
 // A borderless window that the user can neither move nor resize, whose client
@@ -24,9 +28,19 @@ protected:
     // or not the control handles it. Call once the controls are built.
     static void shieldBackground(const LayoutBuilder &layout);
 
+    // Shows a picture of the resources in a picture box of the window, sharp
+    // at the screen's pixel ratio now and on any screen it moves to.
+    void setBoxPicture(QLabel *box, const QString &path);
+
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    void followScreen();
+
+    QString picturePath_;
     QPixmap picture_;
+    QList<std::pair<QPointer<QLabel>, QString>> boxPictures_;
+    int pictureScale_;
 };

@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowFont.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -60,7 +61,7 @@ frmAbout::frmAbout()
     QPalette green = PicIcon->palette();
     green.setColor(QPalette::Window, QColor(0, 128, 0));
     PicIcon->setPalette(green);
-    PicIcon->setPixmap(QPixmap(QStringLiteral(":/assets/logo.gif")));
+    setBoxPicture(PicIcon, QStringLiteral(":/assets/logo.gif"));
 
     // CmdOK is the default and the cancel button: Enter on a button presses
     // that button, anywhere else it presses CmdOK (see keyPressEvent).
@@ -74,6 +75,7 @@ frmAbout::frmAbout()
     Timer1 = new WindowTimer(this, kFrameIntervalMs);
     connect(Timer1, &WindowTimer::timeout, bounce_, &LogoBounce::Timer1_Timer);
     connect(Timer1, &WindowTimer::missedWhileHidden, bounce_, &LogoBounce::advance);
+    connect(bounce_, &LogoBounce::moved, this, &frmAbout::stopUnderRestingPointer);
 
     links_ = LinkLabels({LblFB, LblTW, LblWS, LblOrvik}, {LblClose, LblNext},
                         [this] { Timer1->setEnabled(true); });
@@ -110,6 +112,17 @@ void frmAbout::Form_Unload(bool &)
 void frmAbout::Form_MouseMove() { links_.backgroundReset(); }
 
 void frmAbout::PicIcon_MouseMove() { Timer1->setEnabled(false); }
+
+// Windows tells a control that slides under a resting pointer that the
+// pointer moved over it; X does not, so after each step the logo looks for
+// itself.
+void frmAbout::stopUnderRestingPointer()
+{
+    if (!isVisible() || !underMouse())
+        return;
+    if (PicIcon->rect().contains(PicIcon->mapFromGlobal(QCursor::pos())))
+        PicIcon_MouseMove();
+}
 
 void frmAbout::CmdOK_Click() { unload(); }
 

@@ -40,6 +40,7 @@ protected:
 
 private:
     void PicIcon_MouseMove();
+    void stopUnderRestingPointer();
     void CmdOK_Click();
     void CmdSysInfo_Click();
     void LblClose_Click();

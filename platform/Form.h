@@ -48,10 +48,13 @@ public:
         return *instance_;
     }
 
-    // Modeless, no owner: loads if needed, then brings the window to the front.
+    // Modeless, no owner: loads if needed, then brings the window to the
+    // front, restored if the window manager had minimized it.
     static T &show()
     {
         T &form = load();
+        if (form.isMinimized())
+            form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         bringToFront(form);
         return form;
     }

@@ -1,8 +1,12 @@
 #include "platform/MessageBox.h"
 
+#include "platform/WindowManagerHints.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -23,6 +27,12 @@ MsgResult QtMessageBox::show(const MsgBoxRequest &request)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // Plain captions, as on every other confirmation of the desktop; only the
+    // box itself carries the question mark.
+    for (QAbstractButton *button : box.buttons())
+        button->setIcon(QIcon());
+    // A box of fixed size that the user may move aside or close, nothing else.
+    wmhints::allowOnly(&box, wmhints::Move | wmhints::Close, true);
     // A short text makes a narrow box whose title the window manager cuts
     // off; keep the box wide enough for the whole title.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {

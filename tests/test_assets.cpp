@@ -1,9 +1,13 @@
 // The pictures are loaded through Qt's image plugins at run time: a missing
 // plugin or a redrawn file of the wrong kind shows up here, not on screen.
 
+#include "about/HiDpiPicture.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 
 #include <algorithm>
@@ -63,6 +67,9 @@ private slots:
         QTest::newRow("about background") << ":/assets/about.jpg" << QByteArray("jpeg") << QSize(600, 400);
         QTest::newRow("logo") << ":/assets/logo.gif" << QByteArray("gif") << QSize(70, 70);
         QTest::newRow("contact card") << ":/assets/orvik.jpg" << QByteArray("jpeg") << QSize(600, 400);
+        QTest::newRow("about background at 2x") << ":/assets/about@2x.jpg" << QByteArray("jpeg") << QSize(1200, 800);
+        QTest::newRow("logo at 2x") << ":/assets/logo@2x.gif" << QByteArray("gif") << QSize(140, 140);
+        QTest::newRow("contact card at 2x") << ":/assets/orvik@2x.jpg" << QByteArray("jpeg") << QSize(1200, 800);
     }
 
     void eachPictureLoadsInItsFormat()
@@ -172,6 +179,67 @@ private slots:
             QVERIFY2(lightest < 0.7, qPrintable(QString::number(lightest)));
         else
             QVERIFY2(darkest > 0.8, qPrintable(QString::number(darkest)));
+    }
+
+    // The doubled pictures are the same drawing as the plain ones, in the
+    // same places: halved again, they differ only by a little blur.
+    void doubledPicturesShowTheSameArtwork_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("about background") << ":/assets/about.jpg";
+        QTest::newRow("logo") << ":/assets/logo.gif";
+        QTest::newRow("contact card") << ":/assets/orvik.jpg";
+    }
+    void doubledPicturesShowTheSameArtwork()
+    {
+        QFETCH(QString, plain);
+        QString doubled = plain;
+        doubled.insert(doubled.lastIndexOf(u'.'), QStringLiteral("@2x"));
+        // Compared pixel for pixel: Qt reads "@2x" files as two pixels per pixel.
+        const auto onGreen = [](QImage image) {
+            image.setDevicePixelRatio(1);
+            QImage flat(image.size(), QImage::Format_RGB32);
+            flat.fill(QColor(0, 128, 0));
+            QPainter(&flat).drawImage(0, 0, image);
+            return flat;
+        };
+        const QImage one = onGreen(load(plain));
+        const QImage two = onGreen(load(doubled).scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        qint64 difference = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = two.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        const double perChannel = double(difference) / (3.0 * one.width() * one.height());
+        QVERIFY2(perChannel < 4, qPrintable(QString::number(perChannel)));
+    }
+
+    // A screen at scale 1 reads the plain files only; one that scales by more
+    // reads the doubled ones where there are any, drawn at the same size.
+    void windowPicturesFollowThePixelRatio_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<qreal>("pictureRatio");
+        QTest::newRow("scale 1") << ":/assets/about.jpg" << 1.0 << QSize(600, 400) << 1.0;
+        QTest::newRow("scale 2") << ":/assets/about.jpg" << 2.0 << QSize(1200, 800) << 2.0;
+        QTest::newRow("scale 1.5") << ":/assets/orvik.jpg" << 1.5 << QSize(1200, 800) << 2.0;
+        QTest::newRow("logo at scale 2") << ":/assets/logo.gif" << 2.0 << QSize(140, 140) << 2.0;
+        QTest::newRow("no doubled file") << ":/assets/orvik.png" << 2.0 << QSize(128, 128) << 1.0;
+    }
+    void windowPicturesFollowThePixelRatio()
+    {
+        QFETCH(QString, path);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        QFETCH(qreal, pictureRatio);
+        const QPixmap picture = hiDpiPicture(path, ratio);
+        QCOMPARE(picture.size(), pixels);
+        QCOMPARE(picture.devicePixelRatio(), pictureRatio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), pixels / pictureRatio);
     }
 };
 

@@ -14,6 +14,8 @@ const QColor kWhite(255, 255, 255);
 const QColor kMagenta(255, 0, 255);
 const QColor kShadow(30, 150, 30);
 const QColor kBlue(0, 0, 255);
+// The left of a mail domain, which follows its user name.
+constexpr int kAfterUserName = -1;
 
 // Opens the About window and, through its "->", the author card.
 FrmOrvik *openCardFromAbout()
@@ -69,9 +71,9 @@ private slots:
         QTest::newRow("Label1(1)") << "Label1(1)" << kAuthorName << 785 << 635 << 29.25 << kWhite;
         QTest::newRow("LblFB") << "LblFB" << kAuthorFacebookText << 2000 << 3700 << 9.75 << kBlue;
         QTest::newRow("Label8") << "Label8" << "Facebook :" << 800 << 3700 << 9.75 << none;
-        QTest::newRow("LblHM") << "LblHM" << "hotmail.com" << 4320 << 3050 << 9.75 << kBlue;
+        QTest::newRow("LblHM") << "LblHM" << "hotmail.com" << kAfterUserName << 3050 << 9.75 << kBlue;
         QTest::newRow("Label7") << "Label7" << kAuthorMailUser << 2000 << 3050 << 9.75 << none;
-        QTest::newRow("LblGM") << "LblGM" << "gmail.com" << 4320 << 2750 << 9.75 << kBlue;
+        QTest::newRow("LblGM") << "LblGM" << "gmail.com" << kAfterUserName << 2750 << 9.75 << kBlue;
         QTest::newRow("Label6") << "Label6" << kAuthorMailUser << 2000 << 2750 << 9.75 << none;
         QTest::newRow("Label5") << "Label5" << "E-mail :" << 800 << 2750 << 9.75 << none;
         QTest::newRow("Label4") << "Label4" << kAuthorMobile << 2000 << 2100 << 9.75 << none;
@@ -92,7 +94,10 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(label->pos(), QPoint(twips::toPx(left), twips::toPx(top)));
+        if (left == kAfterUserName)
+            QCOMPARE(label->y(), twips::toPx(top));  // see mailAddressesReadAsOne
+        else
+            QCOMPARE(label->pos(), QPoint(twips::toPx(left), twips::toPx(top)));
         QCOMPARE(label->size(), label->sizeHint());  // sized to its text
         QCOMPARE(label->font().pointSizeF(), points);
         QVERIFY(label->font().bold());
@@ -101,6 +106,27 @@ private slots:
         QVERIFY(!label->autoFillBackground());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QVERIFY(card.rect().contains(label->geometry()));
+    }
+
+    // The user name ends in "@" and its mail domain follows it at once, as
+    // the same text drawn in one piece would: "apps@gmail.com", not
+    // "apps@ gmail.com", whatever the width of this desktop's font.
+    void mailAddressesReadAsOne()
+    {
+        FrmOrvik *shown = showExposed<FrmOrvik>();
+        QVERIFY(shown);
+        FrmOrvik &card = *shown;
+        for (const auto &[user, domain] : {std::pair{card.Label6, card.LblGM}, std::pair{card.Label7, card.LblHM}}) {
+            const QFontMetrics metrics(user->font());
+            QCOMPARE(domain->x(), user->x() + metrics.horizontalAdvance(user->text()));
+            QCOMPARE(domain->y(), user->y());
+            QCOMPARE(user->x(), twips::toPx(2000));
+            // Hovering and leaving the link keeps the pair together.
+            pointerOver(domain);
+            QVERIFY(domain->font().underline());
+            pointerOverBackground(&card);
+            QCOMPARE(domain->x(), user->x() + metrics.horizontalAdvance(user->text()));
+        }
     }
 
     void window()
@@ -132,7 +158,9 @@ private slots:
 
     void mailAddressesReadAsOneAndNothingElseOverlaps()
     {
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        FrmOrvik *shown = showExposed<FrmOrvik>();
+        QVERIFY(shown);
+        FrmOrvik &card = *shown;
         for (const auto &[user, domain] : {std::pair{card.Label6, card.LblGM}, std::pair{card.Label7, card.LblHM}}) {
             const int gap = domain->x() - (user->geometry().right() + 1);
             QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QString::number(gap)));

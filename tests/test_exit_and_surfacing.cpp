@@ -125,6 +125,28 @@ private slots:
         QTRY_VERIFY(card.isActiveWindow());  // the author card wins over the About window
     }
 
+    // A window manager may minimize the borderless windows whatever they ask;
+    // the main window's activation brings them back restored.
+    void activationRestoresAMinimizedWindow_data()
+    {
+        QTest::addColumn<bool>("card");
+        QTest::newRow("About window") << false;
+        QTest::newRow("author card") << true;
+    }
+    void activationRestoresAMinimizedWindow()
+    {
+        QFETCH(bool, card);
+        QWidget &form = card ? static_cast<QWidget &>(DefaultInstance<FrmOrvik>::show())
+                             : static_cast<QWidget &>(DefaultInstance<frmAbout>::show());
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.setWindowState(form.windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(form.isMinimized());
+        w->activateWindow();
+        QTRY_VERIFY(!form.isMinimized());
+        QTRY_VERIFY(form.isActiveWindow());
+        QCOMPARE(fakes->beep.count, 1);
+    }
+
     void closingTheCardHandsTheFocusThroughNoWindow()
     {
         frmAbout &about = DefaultInstance<frmAbout>::show();

@@ -110,6 +110,30 @@ private slots:
         QCOMPARE(form->bounce().top(), resumedFrom - 10);
     }
 
+    // The logo slides under a pointer that rests on the green band and stops
+    // there, as if the pointer had moved over it.
+    void logoStopsUnderARestingPointer()
+    {
+        frmAbout *form = showExposed<frmAbout>();
+        QVERIFY(form);
+        const QPoint resting(form->PicIcon->geometry().center().x(), 300);
+        QTest::mouseMove(form, resting);  // the background: the bounce goes on
+        QVERIFY(form->Timer1->isEnabled());
+        QVERIFY(form->bounce().MovingDown);
+
+        int ticks = 0;
+        while (form->Timer1->isEnabled() && ticks < LogoBounce::kTicksPerRound) {
+            tick(*form);
+            ++ticks;
+        }
+        QVERIFY2(!form->Timer1->isEnabled(), "the logo went the whole way round under the pointer");
+        QVERIFY(!anyTimerRunning(form));
+        const QRect logo = form->PicIcon->geometry();
+        QVERIFY(logo.contains(resting));
+        QCOMPARE(logo.bottom(), resting.y());  // the first step that reached the pointer
+        QVERIFY(form->bounce().MovingDown);
+    }
+
     void shownAfterLoadingHiddenShowsWhereThePathLed_data()
     {
         QTest::addColumn<qint64>("hiddenMs");

@@ -9,13 +9,17 @@
 
 namespace {
 
-QImage blank(int width, int height, QColor fill)
+// `width` and `height` are in screen pixels at 96 dpi; the image holds
+// `scale` image pixels for each, and a painter on it draws in screen pixels.
+QImage blank(int width, int height, QColor fill, int scale)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
-    // 96 dpi, so viewers show the pictures at one pixel per screen pixel.
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
+    // 96 dpi per screen pixel, so viewers show the 1x pictures at one pixel
+    // per screen pixel.
+    image.setDotsPerMeterX(3780 * scale);
+    image.setDotsPerMeterY(3780 * scale);
     return image;
 }
 
@@ -54,7 +58,7 @@ namespace Artwork {
 
 QImage applicationIcon()
 {
-    QImage image = blank(128, 128, Qt::transparent);
+    QImage image = blank(128, 128, Qt::transparent, 1);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -84,11 +88,11 @@ QImage applicationIcon()
     return image;
 }
 
-QImage aboutBackground()
+QImage aboutBackground(int scale)
 {
     constexpr int kGreenWidth = 90;
     constexpr int kOrangeHeight = 65;
-    QImage image = blank(600, 400, Qt::white);
+    QImage image = blank(600, 400, Qt::white, scale);
     QPainter p(&image);
 
     QLinearGradient cream(0, 0, 600, 400);
@@ -120,19 +124,19 @@ QImage aboutBackground()
     return image;
 }
 
-QImage productLogo()
+QImage productLogo(int scale)
 {
-    QImage image = blank(70, 70, Qt::transparent);
+    QImage image = blank(70, 70, Qt::transparent, scale);
     QPainter p(&image);
     paintSoftDiscShadow(p, QPointF(35.5, 40.5), 26, 3, 70);
     paintStopwatch(p, QPointF(35, 38.5), 26);
     return image;
 }
 
-QImage contactCard()
+QImage contactCard(int scale)
 {
     constexpr int kHeaderHeight = 124;
-    QImage image = blank(600, 400, Qt::white);
+    QImage image = blank(600, 400, Qt::white, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -142,7 +146,7 @@ QImage contactCard()
     p.fillRect(image.rect(), paper);
 
     // A ghost of the stopwatch on the right, clear of the contact rows.
-    QImage ghost = blank(600, 400, Qt::transparent);
+    QImage ghost = blank(600, 400, Qt::transparent, scale);
     {
         QPainter g(&ghost);
         paintStopwatch(g, QPointF(492, 270), 86);

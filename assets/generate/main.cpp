@@ -76,12 +76,21 @@ int main(int argc, char **argv)
     const QImage icon = Artwork::applicationIcon();
     // The icon file has a one-bit mask: edge pixels at least half covered stay.
     const QImage icon256 = toIndexed(icon, 128);
-    const QImage logo = toIndexed(flattenEdgesOnto(Artwork::productLogo(), Artwork::kLogoGreen), 128);
+    bool ok = writeImage(out.filePath("orvik.png"), icon, "png")
+        && writeIndexed(out.filePath("orvik.ico"), icon256, icoFile(icon256), "ico");
 
-    const bool ok = writeImage(out.filePath("orvik.png"), icon, "png")
-        && writeIndexed(out.filePath("orvik.ico"), icon256, icoFile(icon256), "ico")
-        && writeImage(out.filePath("about.jpg"), Artwork::aboutBackground().convertToFormat(QImage::Format_RGB32), "jpeg")
-        && writeIndexed(out.filePath("logo.gif"), logo, gifFile(logo), "gif")
-        && writeImage(out.filePath("orvik.jpg"), Artwork::contactCard().convertToFormat(QImage::Format_RGB32), "jpeg", true);
+    // The window pictures, also at twice the size ("@2x", which Qt reads as
+    // two device pixels per pixel) for screens that scale by two or more.
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        const auto name = [&](const char *base, const char *extension) {
+            return out.filePath(QLatin1String(base) + suffix + QLatin1Char('.') + QLatin1String(extension));
+        };
+        const QImage logo = toIndexed(flattenEdgesOnto(Artwork::productLogo(scale), Artwork::kLogoGreen), 128);
+        ok = ok
+            && writeImage(name("about", "jpg"), Artwork::aboutBackground(scale).convertToFormat(QImage::Format_RGB32), "jpeg")
+            && writeIndexed(name("logo", "gif"), logo, gifFile(logo), "gif")
+            && writeImage(name("orvik", "jpg"), Artwork::contactCard(scale).convertToFormat(QImage::Format_RGB32), "jpeg", true);
+    }
     return ok ? 0 : 1;
 }

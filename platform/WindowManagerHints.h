@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QWidget;
+
+// What the window manager may do with a window and what it shows for it,
+// beyond what Qt publishes from the window's flags. Qt's own hints let a
+// window manager move, resize and minimize a frameless window, and resize a
+// fixed-size dialog; these replace them on X11 (Motif hints, which openbox,
+// xfwm, KWin and others honour) and write them back whenever Qt writes its
+// own again, as it does on every change of the window flags. Elsewhere they
+// do nothing.
+namespace wmhints {
+
+enum Function : quint32 {
+    Resize = 0x02,
+    Move = 0x04,
+    Minimize = 0x08,
+    Maximize = 0x10,
+    Close = 0x20,
+};
+
+// Only `functions` (a combination of Function), and no decoration that would
+// offer another: a title bar with its menu and a border where `titleBar`,
+// nothing at all otherwise.
+void allowOnly(QWidget *window, quint32 functions, bool titleBar);
+
+// No icon for the window, not even the application's: the window manager
+// shows its own default where it needs one.
+void withoutIcon(QWidget *window);
+
+}  // namespace wmhints
