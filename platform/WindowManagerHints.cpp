@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPixmap>
 #include <QWidget>
 
 #include <QtGui/qtguiglobal.h>
@@ -26,7 +29,6 @@ struct Wanted {
     bool motif = false;
     quint32 functions = 0;
     quint32 decorations = 0;
-    bool noIcon = false;
 };
 
 #ifdef ORVIK_X11_HINTS
@@ -78,18 +80,14 @@ protected:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
-        if (notify->state != XCB_PROPERTY_NEW_VALUE
-            || (notify->atom != motifAtom_ && notify->atom != iconAtom_))
+        if (notify->state != XCB_PROPERTY_NEW_VALUE || notify->atom != motifAtom_)
             return false;
         for (auto it = wanted_.cbegin(); it != wanted_.cend(); ++it) {
-            if (it.key()->internalWinId() != notify->window)
-                continue;
-            if (notify->atom == iconAtom_ && it->noIcon)
-                xcb_delete_property(connection_, notify->window, iconAtom_);
-            else if (notify->atom == motifAtom_ && it->motif
-                     && readMotif(notify->window) != motifHints(*it))
+            if (it.key()->internalWinId() == notify->window && it->motif
+                && readMotif(notify->window) != motifHints(*it)) {
                 writeMotif(notify->window, *it);
-            xcb_flush(connection_);
+                xcb_flush(connection_);
+            }
         }
         return false;
     }
@@ -102,7 +100,6 @@ private:
         if (!connection_)
             return;
         motifAtom_ = intern("_MOTIF_WM_HINTS");
-        iconAtom_ = intern("_NET_WM_ICON");
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -146,14 +143,11 @@ private:
         const Wanted &wanted = wanted_[window];
         if (wanted.motif)
             writeMotif(id, wanted);
-        if (wanted.noIcon)
-            xcb_delete_property(connection_, id, iconAtom_);
         xcb_flush(connection_);
     }
 
     xcb_connection_t *connection_ = nullptr;
     xcb_atom_t motifAtom_ = XCB_ATOM_NONE;
-    xcb_atom_t iconAtom_ = XCB_ATOM_NONE;
     QHash<QWidget *, Wanted> wanted_;
 };
 
@@ -188,9 +182,21 @@ void allowOnly(QWidget *window, quint32 functions, bool titleBar)
     });
 }
 
-void withoutIcon(QWidget *window)
-{
-    want(window, [](Wanted &wanted) { wanted.noIcon = true; });
-}
+namespace {
+
+// An icon that is there but draws nothing, so that Qt does not fall back to
+// the application's icon and publishes none for the window.
+class NoIconEngine : public QIconEngine {
+public:
+    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+    QPixmap pixmap(const QSize &, QIcon::Mode, QIcon::State) override { return {}; }
+    QPixmap scaledPixmap(const QSize &, QIcon::Mode, QIcon::State, qreal) override { return {}; }
+    QIconEngine *clone() const override { return new NoIconEngine; }
+    bool isNull() override { return false; }
+};
+
+}  // namespace
+
+void withoutIcon(QWidget *window) { window->setWindowIcon(QIcon(new NoIconEngine)); }
 
 }  // namespace wmhints

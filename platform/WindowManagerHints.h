@@ -27,7 +27,7 @@ enum Function : quint32 {
 void allowOnly(QWidget *window, quint32 functions, bool titleBar);
 
 // No icon for the window, not even the application's: the window manager
-// shows its own default where it needs one.
+// shows its own default where it needs one. Works on every platform.
 void withoutIcon(QWidget *window);
 
 }  // namespace wmhints

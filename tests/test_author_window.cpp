@@ -2,6 +2,7 @@
 #include "support/AboutWindows.h"
 #include "support/FakeServices.h"
 
+#include <QIcon>
 #include <QScreen>
 #include <QUrl>
 #include <utility>
@@ -127,6 +128,18 @@ private slots:
             pointerOverBackground(&card);
             QCOMPARE(domain->x(), user->x() + metrics.horizontalAdvance(user->text()));
         }
+    }
+
+    // The card has no icon of its own, and does not borrow the application's.
+    void noIconEvenWithAnApplicationIcon()
+    {
+        const QIcon before = QApplication::windowIcon();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/orvik.png")));
+        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        const QIcon icon = card.windowIcon();
+        QApplication::setWindowIcon(before);
+        for (int size : {16, 32, 48, 128})
+            QVERIFY2(icon.pixmap(size).isNull(), qPrintable(QString::number(size)));
     }
 
     void window()

@@ -198,8 +198,11 @@ def case_author_card_details(case):
     main = case.start()
     screen = case.screen
     _, card = open_about_and_card(case)
-    check(screen.prop(main, "_NET_WM_ICON"), "the main window has its icon")
-    check_equal(screen.prop(card, "_NET_WM_ICON"), "", "icon of the author card")
+    # openbox puts its own default icon (48 x 48) on a window that has none;
+    # the application's is the main window's, 128 x 128.
+    check("Icon (128 x 128)" in screen.prop(main, "_NET_WM_ICON"), "the main window has its icon")
+    icon = screen.prop(card, "_NET_WM_ICON")
+    check("128 x 128" not in icon, "the author card carries the application's icon")
     shot = screen.screenshot("card")
 
     # Each mail row: the user name in black, then the domain in blue.
