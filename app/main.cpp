@@ -1,10 +1,10 @@
 #include "platform/Form.h"
 #include "platform/PlatformChoice.h"
+#include "platform/WindowCentring.h"
 #include "platform/WindowFont.h"
 #include "scheduler/FrmMain.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -17,8 +17,7 @@ int main(int argc, char *argv[])
     installFontSubstitutes();
 
     FrmMain &main = DefaultInstance<FrmMain>::load();
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    main.move(screen.center() - main.rect().center());
+    centreOnScreen(&main);
     DefaultInstance<FrmMain>::show();
     return app.exec();
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
+#include <functional>
 #include <optional>
 
 class QFileDialog;
+class QFileInfo;
 class QWidget;
 
 struct FileFilter {
-    QString label;         // what the dialog's type list shows
-    QStringList patterns;  // what the entry really matches
+    QString label;  // what the dialog's type list shows
+    // Which files the entry lists; folders are always listed. Empty: every file.
+    std::function<bool(const QFileInfo &)> accepts;
 };
 
 // The file-open dialog. Returns the chosen file's full path, or nothing when
@@ -28,5 +30,5 @@ public:
 };
 
 // Sets up `dialog` for opening one existing file with `filters`, each entry
-// shown by its label and matching its own patterns.
+// shown by its label and listing the files it accepts.
 void configureOpenDialog(QFileDialog &dialog, const QString &title, const QList<FileFilter> &filters);

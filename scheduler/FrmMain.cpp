@@ -1,5 +1,6 @@
 #include "scheduler/FrmMain.h"
 
+#include "platform/KeyboardAccess.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/Layout.h"
 #include "platform/MessageBox.h"
@@ -107,6 +108,8 @@ FrmMain::FrmMain()
     menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
     client_->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
     setFixedSize(clientSize.width(), menuHeight + clientSize.height());
+    openingHeightPx_ = height();
+    outerHeightTwips_ = kFrmMainOuterHeightAtOpen;
 
     launcher_ = new BatchLauncher(Timer3, this);
     countdown_ = new Countdown({CmdOK, Lbl, Timer, Txt1, OpSP, TxtPrg, TxtMTitle, TxtMText},
@@ -139,6 +142,10 @@ FrmMain::FrmMain()
     surfacing_ = new WindowSurfacing(this, this);
     new TransientWindows(this, onWayland(), this);
 
+    focusButtonsOnAccessKey(this);
+    letLabelsOutrankMenuTitles(menuBar, this);
+    openMenuBarOnF10(menuBar, this);
+
     describeFrmMainForAccessibility(*this);
 }
 
@@ -150,25 +157,10 @@ void FrmMain::Form_Load()
     OpSP->setFocus();
 }
 
-int FrmMain::nonClientHeight() const
-{
-    return frameGeometry().height() - height();
-}
-
-double FrmMain::outerHeightTwips() const
-{
-    // The window has a fixed size that only we change; while it is the one
-    // set last, the twips that were asked for are the answer.
-    if (setHeightPx_ >= 0 && maximumHeight() == setHeightPx_)
-        return setHeightTwips_;
-    return twips::fromPx(frameGeometry().height());
-}
-
 void FrmMain::setOuterHeightTwips(double twipsHeight)
 {
-    const int height = twips::toPx(twipsHeight) - nonClientHeight();
-    setHeightTwips_ = twipsHeight;
-    setHeightPx_ = height;
+    outerHeightTwips_ = twipsHeight;
+    const int height = openingHeightPx_ + twips::toPx(twipsHeight - kFrmMainOuterHeightAtOpen);
     setFixedHeight(height);
     client_->resize(client_->width(), height - client_->y());
 }

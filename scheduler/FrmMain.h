@@ -42,10 +42,13 @@ public:
     WindowSurfacing &surfacing() { return *surfacing_; }
     QWidget *clientArea() const { return client_; }
 
-    // The outer height in twips: title bar, menu bar and borders included, as
-    // the window system reports them. What was set is read back exactly while
-    // the window still has that height, so animation steps add up in twips.
-    double outerHeightTwips() const;
+    // The outer height in twips, title bar, menu bar and borders included, as
+    // the action animation counts it. Frames differ from one desktop to the
+    // next and some (Wayland) are never told to the program, so the height is
+    // counted from the window as it opened: that is kFrmMainOuterHeightAtOpen,
+    // and each twip above it is a twip of client height above the opening one.
+    // A round trip of steps therefore ends at exactly the opening height.
+    double outerHeightTwips() const { return outerHeightTwips_; }
     void setOuterHeightTwips(double twips);
 
     // Controls, named as in the layout.
@@ -64,8 +67,6 @@ public:
     QTimer *Timer, *Timer1, *Timer2, *Timer3;
 
 private:
-    int nonClientHeight() const;
-
     QWidget *client_;
     BatchLauncher *launcher_;
     Countdown *countdown_;
@@ -74,6 +75,6 @@ private:
     ProgramBrowse *browse_;
     ProgramExit *exit_;
     WindowSurfacing *surfacing_;
-    double setHeightTwips_ = 0;
-    int setHeightPx_ = -1;
+    double outerHeightTwips_ = 0;
+    int openingHeightPx_ = 0;
 };

@@ -16,6 +16,9 @@ int typedCharacter(const QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return -1;
+    // X sends Delete with the text "\x7f"; it types nothing all the same.
+    if (event->key() == Qt::Key_Delete)
+        return -1;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     if (ctrl && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
         return event->key() - Qt::Key_A + 1;

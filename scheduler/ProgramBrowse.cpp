@@ -3,14 +3,19 @@
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 
 QList<FileFilter> ProgramBrowse::filters()
 {
     // "*.*" is what the list shows; every file is what it means, names without
-    // a dot included (programs here rarely have one).
-    return {{QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}},
-            {QStringLiteral("Executable Files (*.exe)"), {QStringLiteral("*.exe")}}};
+    // a dot included (programs here rarely have one). "Executable Files" are
+    // the files this system can run: those it may execute, and .exe files.
+    const auto executable = [](const QFileInfo &file) {
+        return file.isExecutable() || file.fileName().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
+    };
+    return {{QStringLiteral("All Files (*.*)"), {}},
+            {QStringLiteral("Executable Files (*.exe)"), executable}};
 }
 
 ProgramBrowse::ProgramBrowse(QWidget *window, QLineEdit *txtPrg, QObject *parent)

@@ -116,7 +116,10 @@ private slots:
 
     void windowGrowsTo6620AndBackTo5920()
     {
-        w->setOuterHeightTwips(5920);
+        // The window opens counted as 5920 high, whatever its frame.
+        QCOMPARE(w->outerHeightTwips(), 5920.0);
+        const int opened = w->height();
+        const int frame = w->frameGeometry().height() - opened;
         w->OpDM->click();
         QList<double> windowHeights;
         animate(&windowHeights);
@@ -124,14 +127,56 @@ private slots:
         QCOMPARE(windowHeights[12], 6570.0);
         QCOMPARE(windowHeights[13], 6620.0);
         QCOMPARE(windowHeights[14], 6620.0);  // the settling tick leaves the window alone
-        QCOMPARE(w->frameGeometry().height(), twips::toPx(6620));
+        QCOMPARE(w->height(), opened + twips::toPx(700));
+        QCOMPARE(w->frameGeometry().height(), opened + twips::toPx(700) + frame);
 
         w->OpSP->click();
         windowHeights.clear();
         animate(&windowHeights);
         QCOMPARE(windowHeights[13], 5920.0);
         QCOMPARE(windowHeights.last(), 5920.0);
-        QCOMPARE(w->frameGeometry().height(), twips::toPx(5920));
+        QCOMPARE(w->height(), opened);
+        QCOMPARE(w->frameGeometry().height(), opened + frame);
+    }
+
+    // However tall the frame is (offscreen draws none or a thin one, a desktop
+    // its own), the program layout comes back to the height the window opened
+    // with and the message layout is 700 twips taller, after any switches.
+    void everyRoundTripEndsAtTheOpeningHeight()
+    {
+        const int opened = w->height();
+        const int client = w->clientArea()->height();
+        const int grown = opened + twips::toPx(700);
+        for (int round = 0; round < 4; ++round) {
+            w->OpDM->click();
+            animate();
+            QCOMPARE(w->height(), grown);
+            QCOMPARE(w->clientArea()->height(), client + twips::toPx(700));
+            w->OpSP->click();
+            animate();
+            QCOMPARE(w->height(), opened);
+            QCOMPARE(w->clientArea()->height(), client);
+        }
+        // Switching back before an animation has ended.
+        for (int ticks = 1; ticks < 15; ticks += 3) {
+            w->OpDM->click();
+            for (int i = 0; i < ticks; ++i)
+                chooser().Timer1_Timer();
+            w->OpSP->click();
+            animate();
+            QCOMPARE(w->height(), opened);
+            w->OpDM->click();
+            animate();
+            w->OpSP->click();
+            for (int i = 0; i < ticks; ++i)
+                chooser().Timer2_Timer();
+            w->OpDM->click();
+            animate();
+            QCOMPARE(w->height(), grown);
+            w->OpSP->click();
+            animate();
+            QCOMPARE(w->height(), opened);
+        }
     }
 
     void theWindowStopsNearItsBound()

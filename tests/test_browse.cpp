@@ -5,6 +5,8 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/MainWindowFixture.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -57,21 +59,30 @@ private slots:
         QVERIFY(!w->CmdOK->isEnabled());
     }
 
-    // The real dialog: "All Files (*.*)" lists every file, names without a dot too.
-    void allFilesListsNamesWithoutADot()
+    // The real dialog: "All Files (*.*)" lists every file, names without a dot
+    // too; "Executable Files (*.exe)" the files this system can run.
+    void entriesListWhatTheySay()
     {
         QTemporaryDir dir;
-        for (const char *name : {"tool", "setup.exe", "notes.txt"}) {
+        for (const char *name : {"tool", "setup.exe", "SETUP2.EXE", "notes.txt", "run.sh"}) {
             QFile file(dir.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        for (const char *name : {"tool", "run.sh"})
+            QVERIFY(QFile::setPermissions(dir.filePath(QString::fromLatin1(name)),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         QFileDialog dialog;
         configureOpenDialog(dialog, ProgramBrowse::kTitle, ProgramBrowse::filters());
         dialog.setDirectory(dir.path());
         dialog.open();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select a Program"));
-        QCOMPARE(dialog.nameFilters(),
-                 (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Executable Files (*.exe)")}));
+        auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types);
+        QStringList shown;
+        for (int i = 0; i < types->count(); ++i)
+            shown << types->itemText(i);
+        QCOMPARE(shown, (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Executable Files (*.exe)")}));
         auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
         QVERIFY(list);
         const auto listed = [list] {
@@ -81,11 +92,20 @@ private slots:
             names.sort();
             return names;
         };
-        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("notes.txt"), QStringLiteral("setup.exe"),
+        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("SETUP2.EXE"), QStringLiteral("folder"),
+                                            QStringLiteral("notes.txt"), QStringLiteral("run.sh"),
+                                            QStringLiteral("setup.exe"), QStringLiteral("tool")}));
+        // As the user picks the entry from the list.
+        types->setCurrentIndex(1);
+        emit types->activated(1);
+        emit types->textActivated(types->currentText());
+        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("SETUP2.EXE"), QStringLiteral("folder"),
+                                            QStringLiteral("run.sh"), QStringLiteral("setup.exe"),
                                             QStringLiteral("tool")}));
-        dialog.selectNameFilter(QStringLiteral("Executable Files (*.exe)"));
-        emit dialog.filterSelected(QStringLiteral("Executable Files (*.exe)"));
-        QTRY_COMPARE(listed(), QStringList{QStringLiteral("setup.exe")});
+        types->setCurrentIndex(0);
+        emit types->activated(0);
+        emit types->textActivated(types->currentText());
+        QTRY_COMPARE(listed().size(), 6);
         dialog.reject();
     }
 };

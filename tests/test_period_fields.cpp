@@ -10,16 +10,21 @@
 #include <QToolButton>
 
 // Keys are written as text: '\r' Enter, '\b' Backspace, '\x16' Ctrl+V, '<' Left
-// arrow, '>' Delete; anything else types that character.
+// arrow, '>' Delete, '.' keypad Delete; anything else types that character.
+// Each key event carries the text the X server sends with it.
 static void typeKeys(QWidget *field, const QString &keys)
 {
+    const auto send = [field](Qt::Key key, const char *text, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::sendKeyEvent(QTest::Click, field, key, QString::fromLatin1(text), modifiers);
+    };
     for (const QChar ch : keys) {
         switch (ch.unicode()) {
-        case '\r': QTest::keyClick(field, Qt::Key_Return); break;
-        case '\b': QTest::keyClick(field, Qt::Key_Backspace); break;
-        case 0x16: QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); break;
-        case '<': QTest::keyClick(field, Qt::Key_Left); break;
-        case '>': QTest::keyClick(field, Qt::Key_Delete); break;
+        case '\r': send(Qt::Key_Return, "\r"); break;
+        case '\b': send(Qt::Key_Backspace, "\b"); break;
+        case 0x16: send(Qt::Key_V, "\x16", Qt::ControlModifier); break;
+        case '<': send(Qt::Key_Left, ""); break;
+        case '>': send(Qt::Key_Delete, "\x7f"); break;
+        case '.': send(Qt::Key_Delete, "", Qt::KeypadModifier); break;
         default: QTest::keyClick(field, ch.toLatin1()); break;
         }
     }
@@ -48,6 +53,8 @@ private slots:
         QTest::newRow("digit replaces selection") << 2 << "30" << true << "4" << "4" << "04" << 0;
         QTest::newRow("Backspace passes") << 2 << "30" << false << "\b" << "3" << "03" << 0;
         QTest::newRow("arrows and Delete keep editing") << 2 << "30" << false << "<>" << "3" << "03" << 0;
+        QTest::newRow("Delete at the start") << 2 << "30" << false << "<<>" << "0" << "00" << 0;
+        QTest::newRow("keypad Delete") << 2 << "30" << false << "<<." << "0" << "00" << 0;
         QTest::newRow("third digit held by the length") << 0 << "12" << false << "5" << "12" << "12" << 0;
         QTest::newRow("75 minutes become 59") << 1 << "00" << true << "75" << "59" << "59" << 0;
         QTest::newRow("60 seconds become 59") << 2 << "00" << true << "60" << "59" << "59" << 0;

@@ -384,26 +384,15 @@ def case_read_only_folder(case):
     check(not screen.windows("Error"), "no error box after the fix")
 
 
-def outer_height_steps(start_twips, grow):
-    """The window's outer height after one undisturbed animation, in twips."""
-    height = start_twips
-    for _ in range(14):
-        if grow and height < 6580:
-            height += 50
-        elif not grow and height > 5920:
-            height -= 50
-    return height
-
-
 def case_action_switch(case):
     main = case.start()
     screen = case.screen
     _, _, width, height = screen.geometry(main)
     left, right, top, bottom = screen.frame_extents(main)
     frame_px = top + bottom
-    start_twips = (height + frame_px) * TWIPS_PER_PX
-    grown = px(outer_height_steps(start_twips, True)) - frame_px
-    shrunk = px(outer_height_steps(outer_height_steps(start_twips, True), False)) - frame_px
+    # 14 steps of 50 twips, whatever the frame; back to the opening height.
+    grown = height + px(700)
+    shrunk = height
     frame1 = case.main_frame().find(role="panel", name="Choose Action")
 
     screen.key("alt+d")
@@ -473,7 +462,10 @@ def case_about_windows(case):
     check(screen.is_visible(about), "Esc on the author card leaves the About window open")
     # Esc on the About window itself closes it; the main window keeps the
     # focus from then on.
-    screen.click(about, *screen.uncovered_point(about, (main,), [(300, 380), (300, 8), (20, 380)]))
+    # The centred main window covers all of the About window's height but
+    # a few rows at its top and bottom edges.
+    screen.click(about, *screen.uncovered_point(about, (main,), [(300, 380), (300, 8), (20, 380),
+                                                                 (300, 2), (300, 397)]))
     screen.wait_active(about, timeout=5)
     screen.screenshot("about")
     screen.key("Escape")

@@ -95,6 +95,7 @@ class Session:
         self.accessibility = accessibility
         self.display = None
         self.env = None
+        self.openbox_config = None  # openbox's own rc.xml unless a case sets one
         self._started = []      # Popen objects, in start order
         self._log_files = []
 
@@ -149,7 +150,10 @@ class Session:
                     os.close(write_end)
         self.env = env
 
-        self._spawn("openbox", ["openbox", "--sm-disable"])
+        openbox = ["openbox", "--sm-disable"]
+        if self.openbox_config:
+            openbox += ["--config-file", self.openbox_config]
+        self._spawn("openbox", openbox)
         deadline = time.monotonic() + 20
         while not self._window_manager_ready():
             if time.monotonic() > deadline:

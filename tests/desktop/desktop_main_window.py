@@ -1,0 +1,251 @@
+"""The main window on a real X server: keys as the server sends them,
+access keys, the window's height and place, and the browse dialog."""
+
+import os
+import time
+
+from cases import REMAINING, SCREEN, TITLE, check, check_equal, px, wait_equal
+
+
+def case_period_delete_key(case):
+    # X sends Delete with the text "\x7f": it must edit, not be refused.
+    case.start()
+    screen = case.screen
+    screen.key("alt+s")
+    screen.key("Home", "Delete")
+    case.wait_text("SS", "0", "seconds field after Home, Delete")
+    screen.key("End", "BackSpace")
+    case.wait_text("SS", "", "seconds field after End, BackSpace")
+    screen.type("5")
+    screen.key("Left", "KP_Delete")
+    case.wait_text("SS", "", "seconds field after Left, keypad Delete")
+
+
+def remaining_time_label(case):
+    """The remaining-time label, found while it is still hidden."""
+    labels = [n for n in case.main_frame().walk()
+              if n.role in ("label", "status bar") and n.name.lower().startswith(REMAINING.lower())]
+    check_equal(len(labels), 1, "remaining-time labels")
+    return labels[0]
+
+
+def first_new_name(node, old, timeout=5):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        name = node.name
+        if name != old:
+            return name
+        time.sleep(0.005)
+    raise AssertionError("%s kept its name %r" % (node.describe(), old))
+
+
+def case_access_key_moves_focus(case):
+    # Alt+O from inside a field holding one digit: the field loses the focus
+    # to OK, and is padded, before OK reads it, as with a mouse click.
+    case.start()
+    screen = case.screen
+    case.type_message("Tea", "Ready")
+    screen.key("alt+m")
+    screen.type("7")
+    case.wait_text("MM", "7", "minutes field after typing")
+    label = remaining_time_label(case)
+    before = label.name
+    screen.key("alt+o")
+    # The first tick, a second later, writes the line anew: read the first.
+    check_equal(first_new_name(label, before), REMAINING + "00:07:30", "remaining time right after Alt+O")
+    cancel = case.control("push button", "Cancel")
+    check(cancel.has("focused"), "the button pressed by its access key has the focus")
+    case.wait_text("MM", "07", "minutes field after Alt+O", timeout=0)
+
+    # Alt+C (Cancel) from nowhere else but the button itself: the question.
+    screen.key("alt+c")
+    box = screen.wait_window("Cancel", timeout=5)
+    screen.activate(box)
+    screen.key("alt+y")
+    screen.wait_gone(box)
+    case.wait_idle()
+
+    # The option buttons take the focus with their access keys too.
+    screen.key("alt+s")
+    screen.key("alt+t")
+    start = case.control("radio button", "Start a Program")
+    case.bus.wait(lambda: start.has("checked") and start.has("focused"),
+                  "Start a Program chosen and focused by Alt+T")
+
+
+def about_menu_open(case):
+    return any(m.has("showing") for m in case.bus.app.walk()
+               if m.role == "menu item" and m.name == "About Orvik Task Scheduler")
+
+
+def case_alt_a_message_text(case):
+    # "&About" and "Mess&age Text :" share the letter A: in the message
+    # layout Alt+A reaches the message text every time and no key is lost.
+    case.start()
+    screen = case.screen
+    case.choose_message()
+    # Qt takes turns between two access keys on one letter when the same
+    # key comes twice in a row: press it again from inside the text too.
+    words = ["one", " two", " three", " four"]
+    for number, word in enumerate(words):
+        if number == 2:
+            screen.key("alt+e")
+            case.bus.wait(lambda: case.control("text", "Message Title").has("focused"), "the title")
+        screen.key("alt+a")
+        case.bus.wait(lambda: case.control("text", "Message Text").has("focused"),
+                      "Alt+A to reach the message text")
+        check(not about_menu_open(case), "the About menu opened on Alt+A")
+        screen.type(word)
+    case.wait_text("Message Text", "".join(words), "message text typed after each Alt+A")
+    check_equal(case.control("text", "Message Title").text(), "", "message title")
+    check(not about_menu_open(case), "the About menu is open")
+
+    # The menu stays reachable by F10 and by its item's shortcut.
+    screen.key("F10")
+    case.bus.wait(lambda: about_menu_open(case), "F10 to open the About menu")
+    screen.key("Escape")
+    case.bus.wait(lambda: not about_menu_open(case), "the About menu to close")
+    screen.key("ctrl+d")
+    about = screen.wait_window("About", timeout=10)
+    screen.key("Escape")
+    screen.wait_gone(about)
+    screen.activate(case.main)
+
+    # In the program layout the label is hidden: Alt+A opens the menu.
+    screen.key("alt+t")
+    case.bus.wait(lambda: case.control("text", "Program").has("showing"), "the program layout")
+    screen.key("alt+a")
+    case.bus.wait(lambda: about_menu_open(case), "Alt+A to open the About menu")
+    screen.key("Escape")
+    case.bus.wait(lambda: not about_menu_open(case), "the About menu to close")
+    check_equal(case.scheduler.poll(), None, "program running after Escape in the menu")
+
+
+OPENBOX_TALL_TITLE = 26
+
+
+def tall_title_config(case):
+    """openbox's own configuration with a much larger title font."""
+    with open("/etc/xdg/openbox/rc.xml") as rc:
+        text = rc.read()
+    for place in ("ActiveWindow", "InactiveWindow"):
+        head = '<font place="%s">' % place
+        start = text.index(head)
+        size_at = text.index("<size>", start)
+        end = text.index("</size>", size_at)
+        text = text[:size_at] + "<size>%d" % OPENBOX_TALL_TITLE + text[end:]
+    path = os.path.join(case.work, "rc.xml")
+    with open(path, "w") as rc:
+        rc.write(text)
+    return path
+
+
+def height_round_trip(case):
+    main = case.start()
+    screen = case.screen
+    _, _, width, opened = screen.geometry(main)
+    grown = opened + px(700)
+    left, right, top, bottom = screen.frame_extents(main)
+    print("frame: %d px above, %d below; window opened %d px high" % (top, bottom, opened))
+
+    def switch(key, height, what):
+        screen.key(key)
+        g = screen.wait_geometry(main, lambda g: g[3] == height, "%s: a height of %d px" % (what, height))
+        check_equal(g[2], width, "width after " + what)
+
+    for round_trip in range(3):
+        switch("alt+d", grown, "message layout %d" % round_trip)
+        switch("alt+t", opened, "program layout %d" % round_trip)
+    # Switching back before the animation has ended.
+    screen.key("alt+d", "alt+t")
+    switch("alt+t", opened, "program layout after a quick switch")
+    screen.key("alt+t", "alt+d")
+    switch("alt+d", grown, "message layout after a quick switch")
+    return top + bottom
+
+
+def case_height_round_trip(case):
+    height_round_trip(case)
+
+
+def case_height_round_trip_tall_title(case):
+    case.session.openbox_config = tall_title_config(case)
+    frame = height_round_trip(case)
+    check(frame >= 30, "the tall title gives a taller frame, not %d px" % frame)
+
+
+def case_centred_with_frame(case):
+    main = case.start()
+    screen = case.screen
+
+    def centre():
+        x, y, width, height = screen.outer_rect(main)
+        return (x + width / 2, y + height / 2)
+
+    # The frame arrives after the window is shown; give it a moment to settle.
+    deadline = time.monotonic() + 5
+    while True:
+        cx, cy = centre()
+        off = (abs(cx - SCREEN[0] / 2), abs(cy - SCREEN[1] / 2))
+        if max(off) <= 1 or time.monotonic() > deadline:
+            break
+        time.sleep(0.1)
+    check(max(off) <= 1, "frame centred on the screen: its centre is at (%g, %g)" % (cx, cy))
+
+
+def case_browse_executable_files(case):
+    folder = os.path.join(case.work, "programs here")
+    os.makedirs(os.path.join(folder, "sub folder"))
+    for name, mode in (("tool", 0o755), ("run me.sh", 0o700), ("setup.exe", 0o644),
+                       ("notes.txt", 0o644), ("data", 0o644)):
+        path = os.path.join(folder, name)
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\n")
+        os.chmod(path, mode)
+    case.start()
+    screen = case.screen
+    screen.key("alt+r")
+    dialog = screen.wait_window("Select a Program", timeout=10)
+    screen.wait_active(dialog)
+    window = case.bus.window("Select a Program")
+    # Into the folder by its path, as a person types it.
+    screen.type(folder + "/")
+    screen.key("Return")
+
+    names = ["data", "notes.txt", "run me.sh", "setup.exe", "sub folder", "tool"]
+
+    def listed():
+        # The detail view: one row of cells per entry, the name first.
+        return sorted({n.name for n in window.walk()
+                      if n.role in ("table cell", "tree item", "list item") and n.name in names
+                      and n.has("showing")})
+
+    wait_equal(listed, names, "files listed under All Files (*.*)")
+    # The type list is named after the entry it shows.
+    combo = window.find(role="combo box", name="All Files (*.*)", showing=True)
+    # The type list has no access key: Tab to it, then choose the next
+    # entry with the arrow key.
+    for _ in range(12):
+        if combo.has("focused"):
+            break
+        screen.key("Tab")
+        time.sleep(0.2)
+    check(combo.has("focused"), "Tab reaches the file type list")
+    screen.key("Down")
+    wait_equal(lambda: combo.name, "Executable Files (*.exe)", "file type chosen")
+    wait_equal(listed, ["run me.sh", "setup.exe", "sub folder", "tool"],
+               "files listed under Executable Files (*.exe)")
+    screen.key("Escape")
+    screen.wait_gone(dialog)
+    check_equal(case.control("text", "Program").text(), "", "program field after cancelling")
+
+
+CASES = {
+    "period_delete_key": case_period_delete_key,
+    "access_key_moves_focus": case_access_key_moves_focus,
+    "alt_a_message_text": case_alt_a_message_text,
+    "height_round_trip": case_height_round_trip,
+    "height_round_trip_tall_title": case_height_round_trip_tall_title,
+    "centred_with_frame": case_centred_with_frame,
+    "browse_executable_files": case_browse_executable_files,
+}
