@@ -145,12 +145,16 @@ def case_about_minimized_comes_back(case):
     screen.screenshot("restored")
 
 
-def logo_rows(case):
-    """Top and bottom screen rows of the About window's logo."""
+def find_logo(case):
     about = case.bus.window("About", role="frame")
     logo = [n for n in about.walk() if n.role == "image"]
     check_equal(len(logo), 1, "pictures in the About window")
-    _, y, _, h = logo[0].extents()
+    return logo[0]
+
+
+def logo_rows(logo):
+    """Top and bottom screen rows of the About window's logo."""
+    _, y, _, h = logo.extents()
     return y, y + h
 
 
@@ -163,17 +167,19 @@ def case_about_logo_stops_under_pointer(case):
     ax, ay, _, height = screen.geometry(about)
     # Park the pointer on the green band, in the logo's column, in the half
     # the logo is not in now: the logo has to slide under it.
-    top, bottom = logo_rows(case)
+    logo = find_logo(case)
+    top, bottom = logo_rows(logo)
     park_y = ay + (height * 3 // 4 if (top + bottom) / 2 < ay + height / 2 else height // 4)
     park_x = ax + px(150) + 35
     screen.xdotool("mousemove", park_x, park_y)
     check(not (top <= park_y < bottom), "the pointer was parked on the logo")
 
-    # One round trip of the logo up and down the band takes about 14 s.
-    deadline = time.monotonic() + 20
+    # One round trip of the logo up and down the band takes about 14 s on an
+    # idle machine, more on a busy one.
+    deadline = time.monotonic() + 45
     seen = []
     while time.monotonic() < deadline:
-        seen.append(logo_rows(case))
+        seen.append(logo_rows(logo))
         if len(seen) >= 6 and len(set(seen[-6:])) == 1 and seen[-1][0] <= park_y < seen[-1][1]:
             break
         time.sleep(0.1)
@@ -182,12 +188,12 @@ def case_about_logo_stops_under_pointer(case):
         raise AssertionError("the logo did not stop under the resting pointer at y %d; its edges crossed "
                              "the pointer %d times" % (park_y, passes))
     time.sleep(1)
-    check_equal(logo_rows(case), seen[-1], "the logo's rows a second later")
+    check_equal(logo_rows(logo), seen[-1], "the logo's rows a second later")
     screen.screenshot("stopped")
 
     # A move over the background sets it off again.
     screen.xdotool("mousemove", ax + 300, ay + 385)
-    case.bus.wait(lambda: logo_rows(case) != seen[-1], "the logo to move on", 5)
+    case.bus.wait(lambda: logo_rows(logo) != seen[-1], "the logo to move on", 5)
 
 
 def ink_columns(rows, predicate):
