@@ -1,5 +1,5 @@
-"""Wayland desktops: a headless sway, run by an unprivileged user of its own
-(sway refuses root), with its own runtime folder inside the case's folder.
+"""Wayland desktops: a headless sway, run by the unprivileged user nobody
+(sway refuses root), with a runtime folder of its own inside the case's folder.
 
 - wayland_prefers_x: on a Wayland session that also offers an X display the
   program runs as an X client, unless the user chose a platform.
@@ -325,9 +325,15 @@ def case_wayland_prefers_x(case):
 
     # The user's choice stands: -platform names Wayland.
     case.session._spawn("scheduler-wayland", [case.args.program, "-platform", "wayland"], env=env, cwd=case.work)
-    sway.wait_view(TITLE, timeout=30)
+    first = sway.wait_view(TITLE, timeout=30)
     check_equal(len(case.screen.windows(TITLE)), 1, "main windows on the X display")
     sway.screenshot("on-wayland")
+
+    # An X display that cannot be reached: Wayland after all.
+    unreachable = dict(env, DISPLAY=":%d" % (int(case.session.display[1:]) + 500))
+    case.session._spawn("scheduler-no-x", [case.args.program], env=unreachable, cwd=case.work)
+    sway.wait_view(TITLE, timeout=30, exclude=(first["id"],))
+    check_equal(len(case.screen.windows(TITLE)), 1, "main windows on the X display")
 
 
 def px(twips):
@@ -342,6 +348,21 @@ def uncovered(rect, others, candidates):
         if not any(ox <= x < ox + ow and oy <= y < oy + oh for ox, oy, ow, oh in others):
             return x, y
     raise AssertionError("every point tried of %r is covered by %r" % (rect, others))
+
+
+def wait_height(sway, height, what, timeout=10, settle=0.3):
+    """Waits until the main window's own area is `height` px high and stays so."""
+    deadline = time.monotonic() + timeout
+    last, since = None, time.monotonic()
+    while True:
+        now = sway.view(TITLE)["rect"][3]
+        if now != last:
+            last, since = now, time.monotonic()
+        elif now == height and time.monotonic() - since >= settle:
+            return
+        if time.monotonic() > deadline:
+            raise AssertionError("the main window is %d px high in %s, not %d" % (now, what, height))
+        time.sleep(0.02)
 
 
 def on_top(views, title, above=None):
@@ -382,10 +403,19 @@ def case_wayland_native(case):
     start = main["rect"]
     sway.screenshot("start")
 
+    # The window grows for the message rows and comes back to exactly the
+    # height it opened with, however often the action changes.
+    opened = start[3]
+    for _ in range(2):
+        sway.key("alt+d")
+        wait_height(sway, opened + px(700), "the message layout")
+        sway.key("alt+t")
+        wait_height(sway, opened, "the program layout")
+
     # The message action, counted down.
     title = "Tea & Biscuits"
     sway.key("alt+d")
-    time.sleep(0.5)
+    wait_height(sway, opened + px(700), "the message layout")
     sway.key("alt+e")
     sway.type(title)
     sway.key("alt+a")
@@ -406,7 +436,7 @@ def case_wayland_native(case):
 
     # The program action, through the batch file.
     sway.key("alt+t")
-    time.sleep(0.5)
+    wait_height(sway, opened, "the program layout")
     sway.key("alt+p")
     sway.type(recorder)
     sway.key("alt+s")
