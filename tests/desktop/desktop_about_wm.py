@@ -146,7 +146,7 @@ def case_about_minimized_comes_back(case):
 
 
 def find_logo(case):
-    about = case.bus.window("About", role="frame")
+    about = case.bus.window("About", role="dialog")
     logo = [n for n in about.walk() if n.role == "image"]
     check_equal(len(logo), 1, "pictures in the About window")
     return logo[0]
