@@ -7,10 +7,29 @@
 
 #ifdef _WIN32
 
+#include "platform/Win32Batch.h"
+
+#include <QDir>
+
+#include <stdexcept>
+
+QString batchFileLine(const QString &program)
+{
+    return QString::fromStdWString(win32::batchLine(program.toStdWString()));
+}
+
+// cmd.exe reports nothing back, and no lock is held across the run here.
 FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &)
 {
-    services().processes->start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), batchFile},
-                                QFileInfo(batchFile).absolutePath(), WindowMode::Hidden);
+    const QString path = QDir::toNativeSeparators(QFileInfo(batchFile).absoluteFilePath());
+    std::wstring commandLine;
+    try {
+        commandLine = win32::batchCommandLine(path.toStdWString());
+    } catch (const std::runtime_error &error) {
+        throw RuntimeError(QString::fromUtf8(error.what()));
+    }
+    services().processes->startCommandLine(QString::fromStdWString(commandLine),
+                                           QFileInfo(batchFile).absolutePath(), WindowMode::Hidden);
     return {};
 }
 
@@ -21,6 +40,8 @@ FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &)
 
 #include <fcntl.h>
 #include <unistd.h>
+
+QString batchFileLine(const QString &program) { return u'"' + program + u'"'; }
 
 // No batch interpreter here: our own runner reads the quoted path from the
 // file's first line and starts exactly that file, resolving a relative name

@@ -4,6 +4,11 @@
 
 #include <QString>
 
+// The line of the batch file that starts `program`: its path in double
+// quotes. On Windows each "%" is doubled, so the interpreter reads the file's
+// own name; elsewhere our runner reads the path literally.
+QString batchFileLine(const QString &program);
+
 // Asks the system's batch interpreter to run `batchFile` hidden, without
 // waiting. `heldOpen`, the batch file open and locked, is handed to the run,
 // which keeps it until it has read the file. Returns where the run reports a

@@ -16,6 +16,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include "platform/Win32Files.h"
+
+#include <QDir>
 #endif
 
 namespace {
@@ -110,11 +114,22 @@ QString DiskFileService::programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+#ifdef _WIN32
+
+bool DiskFileService::fileExists(const QString &path)
+{
+    return win32::isNormalFile(QDir::toNativeSeparators(path).toStdWString());
+}
+
+#else
+
 bool DiskFileService::fileExists(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile() && !info.isHidden();
 }
+
+#endif
 
 #ifndef _WIN32
 

@@ -50,7 +50,8 @@ public:
     virtual Rewrite rewriteTextFileIf(const QString &path, const QByteArray &expected,
                                       const QStringList &lines) = 0;
 
-    // True when `path` names an existing ordinary file (not a folder, not hidden).
+    // True when `path` names an existing ordinary file: not a folder, not
+    // hidden, and on Windows not a system file either.
     virtual bool fileExists(const QString &path) = 0;
 };
 

@@ -4,6 +4,14 @@
 
 #include <QProcess>
 
+#ifdef _WIN32
+#include "platform/Win32Process.h"
+
+#include <QDir>
+
+#include <stdexcept>
+#endif
+
 void DetachedProcessStarter::start(const QString &program, const QStringList &arguments,
                                    const QString &workingFolder, WindowMode mode)
 {
@@ -122,6 +130,32 @@ void DetachedProcessStarter::startInheriting(const QString &program, const QStri
     ::close(started[0]);
     if (got == static_cast<ssize_t>(sizeof error))
         throw failure(error);
+}
+
+#endif
+
+#ifdef _WIN32
+
+// QProcess would quote a text with blanks as one program name; the system
+// reads the line itself instead.
+void DetachedProcessStarter::startCommandLine(const QString &commandLine,
+                                              const QString &workingFolder, WindowMode mode)
+{
+    try {
+        win32::startCommandLine(commandLine.toStdWString(),
+                                QDir::toNativeSeparators(workingFolder).toStdWString(),
+                                mode == WindowMode::Hidden);
+    } catch (const std::runtime_error &error) {
+        throw RuntimeError(QString::fromUtf8(error.what()));
+    }
+}
+
+#else
+
+void DetachedProcessStarter::startCommandLine(const QString &commandLine,
+                                              const QString &workingFolder, WindowMode mode)
+{
+    start(commandLine, {}, workingFolder, mode);
 }
 
 #endif

@@ -13,6 +13,12 @@ public:
     virtual ~ProcessStarter() = default;
     virtual void start(const QString &program, const QStringList &arguments,
                        const QString &workingFolder, WindowMode mode) = 0;
+    // Starts a whole command line as the system reads one: on Windows its
+    // first word (quoted when it holds blanks) is the program and the rest its
+    // arguments. Elsewhere there is no such line, and the text names the
+    // program itself. An empty `workingFolder` keeps the program's own.
+    virtual void startCommandLine(const QString &commandLine, const QString &workingFolder,
+                                  WindowMode mode) = 0;
 #ifndef _WIN32
     // Starts `program` hidden and detached, as start() does, but leaves it
     // our standard error and lets it inherit the open descriptors `inherited`
@@ -26,6 +32,8 @@ class DetachedProcessStarter : public ProcessStarter {
 public:
     void start(const QString &program, const QStringList &arguments,
                const QString &workingFolder, WindowMode mode) override;
+    void startCommandLine(const QString &commandLine, const QString &workingFolder,
+                          WindowMode mode) override;
 #ifndef _WIN32
     void startInheriting(const QString &program, const QStringList &arguments,
                          const QString &workingFolder, const QList<int> &inherited) override;

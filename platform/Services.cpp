@@ -1,5 +1,13 @@
 #include "platform/Services.h"
 
+#ifdef _WIN32
+#include "platform/Win32Registry.h"
+using SystemRegistry = WindowsRegistry;
+#else
+#include "platform/DesktopToolRegistry.h"
+using SystemRegistry = DesktopToolRegistry;
+#endif
+
 namespace {
 
 Services realServices()

@@ -36,7 +36,7 @@ void BatchLauncher::launch(const QString &program)
                                           "and the batch file holds one line")
                                .arg(program.simplified()));
     const QString batchFile = batchFilePath();
-    const QStringList lines{u'"' + program + u'"'};
+    const QStringList lines{batchFileLine(program)};
     FileHandle locked = services().files->writeLockedTextFile(batchFile, lines);
     FileHandle report = runBatchFileHidden(batchFile, locked);
     // From here on only the runner holds the lock, until it has read the line.

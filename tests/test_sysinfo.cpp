@@ -1,4 +1,5 @@
 #include "about/SysInfoLauncher.h"
+#include "platform/DesktopToolRegistry.h"
 #include "platform/Registry.h"
 #include "platform/RuntimeError.h"
 #include "tests/support/FakeServices.h"
@@ -52,13 +53,13 @@ public:
 // stand for programs that are missing.
 class CommandStarter : public FakeProcesses {
 public:
-    void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
-               WindowMode mode) override
+    void startCommandLine(const QString &commandLine, const QString &workingFolder,
+                          WindowMode mode) override
     {
-        attempts << program;
-        if (program.isEmpty() || refused.contains(program))
+        attempts << commandLine;
+        if (commandLine.isEmpty() || refused.contains(commandLine))
             throw RuntimeError(QStringLiteral("File not found"));
-        FakeProcesses::start(program, arguments, workingFolder, mode);
+        FakeProcesses::startCommandLine(commandLine, workingFolder, mode);
     }
     QStringList attempts;
     QStringList refused;
@@ -203,6 +204,9 @@ private slots:
         if (place2Tried)
             expectedKeys << kFolderKey.toLatin1();
         QCOMPARE(registry.openedPaths, expectedKeys);
+        // Read rights only: write rights are refused to a user without elevation.
+        for (const std::uint32_t access : std::as_const(registry.accessMasks))
+            QCOMPARE(access, std::uint32_t(0x20019));
         QCOMPARE(registry.closes, registry.opens);
         QVERIFY(registry.openHandles.isEmpty());
         QCOMPARE(rig.files.asked, existenceTests);
@@ -215,7 +219,8 @@ private slots:
             verifyUnavailableBox(rig.fakes.messageBox.shown.first());
         } else {
             QCOMPARE(rig.starter.started.size(), 1);
-            QCOMPARE(rig.starter.started.first().arguments, QStringList());
+            // The whole text is the command line, arguments and all.
+            QVERIFY(rig.starter.started.first().commandLine);
             QCOMPARE(rig.starter.started.first().mode, WindowMode::Shown);
             QVERIFY(rig.fakes.messageBox.shown.isEmpty());
         }
@@ -319,8 +324,8 @@ private slots:
         QVERIFY(rig.fakes.messageBox.shown.isEmpty());
 
         // Stored as text with its NUL; too small a buffer asks for more.
-        quintptr handle = 0;
-        QCOMPARE(desktop.openKey(reg::LocalMachine, kToolKey.toLatin1(), 0, reg::AllAccess, handle),
+        std::uintptr_t handle = 0;
+        QCOMPARE(desktop.openKey(reg::LocalMachine, kToolKey.toStdString(), 0, reg::ReadAccess, handle),
                  reg::NoError);
         quint32 type = 0;
         char small[4] = {};
@@ -345,16 +350,16 @@ private slots:
         QVERIFY(empty.isValid());
         DesktopToolRegistry desktop(emptySearchPath ? QString() : empty.path());
 
-        quintptr handle = 0;
-        QCOMPARE(desktop.openKey(reg::LocalMachine, kToolKey.toLatin1(), 0, reg::AllAccess, handle),
+        std::uintptr_t handle = 0;
+        QCOMPARE(desktop.openKey(reg::LocalMachine, kToolKey.toStdString(), 0, reg::ReadAccess, handle),
                  reg::NoError);
         quint32 type = 0;
         char buffer[1024] = {};
         quint32 size = sizeof buffer;
         QCOMPARE(desktop.queryValue(handle, "PATH", type, buffer, size), reg::FileNotFound);
         QCOMPARE(desktop.closeKey(handle), reg::NoError);
-        quintptr folderHandle = 0;
-        QCOMPARE(desktop.openKey(reg::LocalMachine, kFolderKey.toLatin1(), 0, reg::AllAccess,
+        std::uintptr_t folderHandle = 0;
+        QCOMPARE(desktop.openKey(reg::LocalMachine, kFolderKey.toStdString(), 0, reg::ReadAccess,
                                  folderHandle),
                  reg::FileNotFound);
 

@@ -66,6 +66,14 @@ void FakeProcesses::start(const QString &program, const QStringList &arguments,
     started << Start{program, arguments, workingFolder, mode};
 }
 
+void FakeProcesses::startCommandLine(const QString &commandLine, const QString &workingFolder,
+                                     WindowMode mode)
+{
+    if (!failWith.isEmpty())
+        throw RuntimeError(failWith);
+    started << Start{commandLine, {}, workingFolder, mode, true};
+}
+
 std::optional<QString> FakeFileDialog::openFile(QWidget *, const QString &title,
                                                 const QList<FileFilter> &filters)
 {
@@ -90,12 +98,13 @@ void FakeRegistry::refuseOpen(quint32 root, const QString &keyPath)
     refused << KeyId{root, keyPath.toLocal8Bit()};
 }
 
-qint32 FakeRegistry::openKey(quint32 root, const QByteArray &keyPath, quint32, quint32,
-                             quintptr &handle)
+std::int32_t FakeRegistry::openKey(std::uint32_t root, const std::string &keyPath, std::uint32_t,
+                                   std::uint32_t access, std::uintptr_t &handle)
 {
     ++opens;
-    openedPaths << keyPath;
-    const KeyId id{root, keyPath};
+    openedPaths << QByteArray::fromStdString(keyPath);
+    accessMasks << access;
+    const KeyId id{root, QByteArray::fromStdString(keyPath)};
     if (refused.contains(id))
         return reg::AccessDenied;
     if (!keys.contains(id))
@@ -105,9 +114,10 @@ qint32 FakeRegistry::openKey(quint32 root, const QByteArray &keyPath, quint32, q
     return reg::NoError;
 }
 
-qint32 FakeRegistry::queryValue(quintptr handle, const QByteArray &valueName, quint32 &type,
-                                char *data, quint32 &size)
+std::int32_t FakeRegistry::queryValue(std::uintptr_t handle, const std::string &nameText,
+                                      std::uint32_t &type, char *data, std::uint32_t &size)
 {
+    const QByteArray valueName = QByteArray::fromStdString(nameText);
     ++queries;
     if (!openHandles.contains(handle))
         return reg::InvalidHandle;
@@ -115,7 +125,7 @@ qint32 FakeRegistry::queryValue(quintptr handle, const QByteArray &valueName, qu
     if (!values.contains(valueName))
         return reg::FileNotFound;
     const Value value = values.value(valueName);
-    const quint32 needed = static_cast<quint32>(value.bytes.size());
+    const auto needed = static_cast<std::uint32_t>(value.bytes.size());
     type = value.type;
     if (data && needed > size) {
         size = needed;
@@ -127,7 +137,7 @@ qint32 FakeRegistry::queryValue(quintptr handle, const QByteArray &valueName, qu
     return reg::NoError;
 }
 
-qint32 FakeRegistry::closeKey(quintptr handle)
+std::int32_t FakeRegistry::closeKey(std::uintptr_t handle)
 {
     ++closes;
     return openHandles.remove(handle) ? reg::NoError : reg::InvalidHandle;

@@ -42,13 +42,16 @@ public:
 class FakeProcesses : public ProcessStarter {
 public:
     struct Start {
-        QString program;
+        QString program;  // the whole text for a command line
         QStringList arguments;
         QString workingFolder;
         WindowMode mode;
+        bool commandLine = false;  // started as one command line
     };
     void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                WindowMode mode) override;
+    void startCommandLine(const QString &commandLine, const QString &workingFolder,
+                          WindowMode mode) override;
 #ifndef _WIN32
     // Recorded as a hidden start. With `keepReport`, a copy of the first
     // inherited descriptor (the runner's report pipe) stays in `report` for
@@ -100,11 +103,11 @@ public:
     void addKey(quint32 root, const QString &keyPath);
     void refuseOpen(quint32 root, const QString &keyPath);
 
-    qint32 openKey(quint32 root, const QByteArray &keyPath, quint32 options, quint32 access,
-                   quintptr &handle) override;
-    qint32 queryValue(quintptr handle, const QByteArray &valueName, quint32 &type, char *data,
-                      quint32 &size) override;
-    qint32 closeKey(quintptr handle) override;
+    std::int32_t openKey(std::uint32_t root, const std::string &keyPath, std::uint32_t options,
+                         std::uint32_t access, std::uintptr_t &handle) override;
+    std::int32_t queryValue(std::uintptr_t handle, const std::string &valueName,
+                            std::uint32_t &type, char *data, std::uint32_t &size) override;
+    std::int32_t closeKey(std::uintptr_t handle) override;
 
     struct Value {
         quint32 type;
@@ -118,10 +121,11 @@ public:
     int queries = 0;
     int closes = 0;
     QList<QByteArray> openedPaths;     // every open asked for, in order
-    QHash<quintptr, KeyId> openHandles; // opened and not yet closed
+    QList<std::uint32_t> accessMasks;  // the rights each open asked for
+    QHash<std::uintptr_t, KeyId> openHandles; // opened and not yet closed
 
 private:
-    quintptr nextHandle_ = 0x100;
+    std::uintptr_t nextHandle_ = 0x100;
 };
 
 // A clock that moves only when the test moves it.

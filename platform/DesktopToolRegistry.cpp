@@ -1,4 +1,4 @@
-#include "platform/Registry.h"
+#include "platform/DesktopToolRegistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,53 +6,16 @@
 
 #include <cstring>
 
-#ifdef _WIN32
-#include <windows.h>
-
-namespace {
-
-// Predefined roots are 32-bit values that the system sign-extends into a
-// pointer-sized handle.
-HKEY toKey(quint32 root) { return reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root))); }
-
-}  // namespace
-
-qint32 WindowsRegistry::openKey(quint32 root, const QByteArray &keyPath, quint32 options,
-                                quint32 access, quintptr &handle)
-{
-    HKEY key = nullptr;
-    const LONG status = RegOpenKeyExA(toKey(root), keyPath.constData(), options, access, &key);
-    if (status == ERROR_SUCCESS)
-        handle = reinterpret_cast<quintptr>(key);
-    return status;
-}
-
-qint32 WindowsRegistry::queryValue(quintptr handle, const QByteArray &valueName, quint32 &type,
-                                   char *data, quint32 &size)
-{
-    DWORD valueType = 0;
-    DWORD valueSize = size;
-    const LONG status = RegQueryValueExA(reinterpret_cast<HKEY>(handle), valueName.constData(),
-                                         nullptr, &valueType, reinterpret_cast<BYTE *>(data),
-                                         &valueSize);
-    type = valueType;
-    size = valueSize;
-    return status;
-}
-
-qint32 WindowsRegistry::closeKey(quintptr handle)
-{
-    return RegCloseKey(reinterpret_cast<HKEY>(handle));
-}
-#endif
-
 namespace {
 
 const QByteArray kToolKey = QByteArrayLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QByteArray kToolValue = QByteArrayLiteral("PATH");
 
 // Registry names ignore case.
-bool sameName(const QByteArray &a, const QByteArray &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const std::string &a, const QByteArray &b)
+{
+    return QByteArray::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -79,8 +42,8 @@ QString DesktopToolRegistry::findViewer(const QString &searchPath)
     return {};
 }
 
-qint32 DesktopToolRegistry::openKey(quint32 root, const QByteArray &keyPath, quint32, quint32,
-                                    quintptr &handle)
+std::int32_t DesktopToolRegistry::openKey(std::uint32_t root, const std::string &keyPath,
+                                          std::uint32_t, std::uint32_t, std::uintptr_t &handle)
 {
     if (root != reg::LocalMachine || !sameName(keyPath, kToolKey))
         return reg::FileNotFound;
@@ -89,8 +52,8 @@ qint32 DesktopToolRegistry::openKey(quint32 root, const QByteArray &keyPath, qui
     return reg::NoError;
 }
 
-qint32 DesktopToolRegistry::queryValue(quintptr handle, const QByteArray &valueName, quint32 &type,
-                                       char *data, quint32 &size)
+std::int32_t DesktopToolRegistry::queryValue(std::uintptr_t handle, const std::string &valueName,
+                                             std::uint32_t &type, char *data, std::uint32_t &size)
 {
     if (!openHandles_.contains(handle))
         return reg::InvalidHandle;
@@ -104,7 +67,7 @@ qint32 DesktopToolRegistry::queryValue(quintptr handle, const QByteArray &valueN
     // Stored as text is, with its terminating NUL.
     QByteArray bytes = QDir::toNativeSeparators(viewer).toLocal8Bit();
     bytes.append('\0');
-    const quint32 needed = static_cast<quint32>(bytes.size());
+    const auto needed = static_cast<std::uint32_t>(bytes.size());
     type = reg::TypeText;
     if (data && needed > size) {
         size = needed;
@@ -116,7 +79,7 @@ qint32 DesktopToolRegistry::queryValue(quintptr handle, const QByteArray &valueN
     return reg::NoError;
 }
 
-qint32 DesktopToolRegistry::closeKey(quintptr handle)
+std::int32_t DesktopToolRegistry::closeKey(std::uintptr_t handle)
 {
     return openHandles_.removeOne(handle) ? reg::NoError : reg::InvalidHandle;
 }

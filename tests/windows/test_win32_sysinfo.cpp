@@ -1,0 +1,185 @@
+// The System Info lookup and start against the real registry and file system
+// of a Wine prefix: the two places, the "normal files only" test of the
+// second, and the first place's text started as a whole command line.
+
+#include "about/SysInfoLookup.h"
+#include "platform/Win32Files.h"
+#include "platform/Win32Process.h"
+#include "platform/Win32Registry.h"
+#include "tests/windows/check.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// Counts the opens, to see which places a click consults.
+class CountingRegistry : public WindowsRegistry {
+public:
+    std::int32_t openKey(std::uint32_t root, const std::string &keyPath, std::uint32_t options,
+                         std::uint32_t access, std::uintptr_t &handle) override
+    {
+        ++opens;
+        return WindowsRegistry::openKey(root, keyPath, options, access, handle);
+    }
+    int opens = 0;
+};
+
+void removeKey(const std::string &path)
+{
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, path.c_str());
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, path.c_str());
+}
+
+void setText(const std::string &path, const std::string &name, const std::string &text)
+{
+    HKEY key = nullptr;
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                    nullptr);
+    RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()),
+                   static_cast<DWORD>(text.size() + 1));
+    RegCloseKey(key);
+}
+
+// What the two places hold (nothing: the key is absent).
+void setPlaces(const std::optional<std::wstring> &toolPath,
+               const std::optional<std::wstring> &folder)
+{
+    removeKey(sysinfo::kToolKey);
+    removeKey(sysinfo::kFolderKey);
+    if (toolPath)
+        setText(sysinfo::kToolKey, sysinfo::kToolValue, check::toAnsi(*toolPath));
+    if (folder)
+        setText(sysinfo::kFolderKey, sysinfo::kFolderValue, check::toAnsi(*folder));
+}
+
+// The lookup as the About window makes it, with the Windows file test.
+std::optional<std::string> findTool(CountingRegistry &registry)
+{
+    return sysinfo::findTool(registry, [](const std::string &path) {
+        return win32::isNormalFile(check::fromAnsi(path));
+    });
+}
+
+// Starts `commandLine` as the About window does, with a fresh record to note it.
+std::optional<check::Record> startAndRecord(const std::string &commandLine,
+                                            const std::wstring &record)
+{
+    SetEnvironmentVariableW(L"ORVIK_RECORD", record.c_str());
+    try {
+        win32::startCommandLine(check::fromAnsi(commandLine), L"", false);
+    } catch (const std::runtime_error &error) {
+        check::that(false, "start " + commandLine, error.what());
+        return std::nullopt;
+    }
+    return check::waitForRecord(record);
+}
+
+}  // namespace
+
+int wmain()
+{
+    const std::wstring scratch = check::freshFolder(L"scratch sysinfo");
+    const std::string scratchText = check::toAnsi(scratch);
+
+    // Place 1: the whole text is the command line, arguments and all.
+    {
+        const std::wstring tool = scratch + L"\\sys tool (x86)\\info viewer.exe";
+        check::that(check::placeRecorder(tool), "recorder placed");
+        const std::string stored = "\"" + check::toAnsi(tool) + "\" /report \"C:\\a b.txt\"";
+        setPlaces(check::fromAnsi(stored), scratch);
+        CountingRegistry registry;
+        const auto found = findTool(registry);
+        check::equal("place 1: command", found.value_or("<none>"), stored);
+        check::equal("place 1: place 2 not consulted", registry.opens, 1);
+        if (found) {
+            const auto record = startAndRecord(*found, scratch + L"\\place1.txt");
+            check::that(record.has_value(), "place 1: the tool started");
+            if (record) {
+                check::equal("place 1: program", check::lower(record->program), check::lower(check::toAnsi(tool)));
+                check::equal("place 1: command line", record->commandLine, stored);
+            }
+        }
+    }
+
+    // Place 2: the folder's MSINFO32.EXE, when it is an ordinary file.
+    struct FolderCase {
+        const char *name;
+        std::wstring folder;      // as stored
+        DWORD attributes;         // of the entry named MSINFO32.EXE
+        bool directory;           // the entry is a folder
+        bool starts;
+    };
+    const std::wstring msinfo = scratch + L"\\Microsoft Shared\\MSInfo";
+    const FolderCase folderCases[] = {
+        {"ordinary file", msinfo, FILE_ATTRIBUTE_ARCHIVE, false, true},
+        {"read-only file", msinfo, FILE_ATTRIBUTE_READONLY, false, true},
+        {"folder ending in a backslash", msinfo + L"\\", FILE_ATTRIBUTE_ARCHIVE, false, true},
+        {"hidden file", msinfo, FILE_ATTRIBUTE_HIDDEN, false, false},
+        {"system file", msinfo, FILE_ATTRIBUTE_SYSTEM, false, false},
+        {"folder of that name", msinfo, 0, true, false},
+        {"no such file", msinfo, 0, false, false},
+    };
+    int number = 0;
+    for (const FolderCase &c : folderCases) {
+        const std::string name = std::string("place 2, ") + c.name;
+        check::removeTree(scratch + L"\\Microsoft Shared");
+        CreateDirectoryW((scratch + L"\\Microsoft Shared").c_str(), nullptr);
+        CreateDirectoryW(msinfo.c_str(), nullptr);
+        const std::wstring entry = msinfo + L"\\MSINFO32.EXE";
+        if (c.directory) {
+            CreateDirectoryW(entry.c_str(), nullptr);
+        } else if (c.attributes != 0) {
+            check::placeRecorder(entry);
+            SetFileAttributesW(entry.c_str(), c.attributes);
+        }
+        setPlaces(std::nullopt, c.folder);
+        CountingRegistry registry;
+        const auto found = findTool(registry);
+        check::equal(name + ": places consulted", registry.opens, 2);
+        if (!c.starts) {
+            check::equal(name + ": unavailable", found.value_or("<none>"), "<none>");
+            continue;
+        }
+        check::equal(name + ": command", found.value_or("<none>"),
+                     check::toAnsi(c.folder) + "\\MSINFO32.EXE");
+        if (found) {
+            const auto record = startAndRecord(
+                *found, scratch + L"\\place2-" + std::to_wstring(++number) + L".txt");
+            check::that(record.has_value(), name + ": the tool started");
+            if (record)
+                check::equal(name + ": program", check::lower(record->program), check::lower(check::toAnsi(entry)));
+        }
+        SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+
+    // Place 1 naming a missing program: found without an existence test, the
+    // start fails, and place 2 is never consulted.
+    {
+        const std::string missing = scratchText + "\\gone\\msinfo32.exe";
+        setPlaces(check::fromAnsi(missing), msinfo);
+        CountingRegistry registry;
+        const auto found = findTool(registry);
+        check::equal("missing program: command", found.value_or("<none>"), missing);
+        check::equal("missing program: place 2 not consulted", registry.opens, 1);
+        bool refused = false;
+        try {
+            win32::startCommandLine(check::fromAnsi(missing), L"", false);
+        } catch (const std::runtime_error &) {
+            refused = true;
+        }
+        check::that(refused, "missing program: the start fails");
+    }
+
+    // Neither place.
+    {
+        setPlaces(std::nullopt, std::nullopt);
+        CountingRegistry registry;
+        check::equal("no places: unavailable", findTool(registry).value_or("<none>"), "<none>");
+        check::equal("no places: both consulted", registry.opens, 2);
+    }
+
+    setPlaces(std::nullopt, std::nullopt);
+    return check::finish();
+}
