@@ -4,6 +4,7 @@
 #include "about/FrmOrvikLayout.h"
 #include "about/LabelEvents.h"
 #include "about/frmAbout.h"
+#include "platform/Accessibility.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/WindowFont.h"
 #include "platform/WindowManagerHints.h"
@@ -52,6 +53,31 @@ FrmOrvik::FrmOrvik()
         LabelEvents::onMouseMove(link, [link] { LinkLabels::linkHoverCue(link); });
     for (QLabel *glyph : {LblBack, LblClose})
         LabelEvents::onMouseMove(glyph, [glyph] { LinkLabels::glyphHoverCue(glyph); });
+    // No label has the focus when the card opens, so Enter closes it as
+    // before; Tab goes on to the labels that act, from the corners down.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocus();
+    QWidget *previous = LblBack;
+    for (QWidget *label : std::initializer_list<QWidget *>{LblClose, LblGM, LblHM, LblFB, LblTW, LblWS}) {
+        setTabOrder(previous, label);
+        previous = label;
+    }
+
+    // A screen reader reads the card as a dialog named after the author;
+    // the title stays the one the layout gives. The rim and the shadow
+    // repeat the name and the home place, and each mail link speaks its
+    // whole address, so the user-name labels before them are left out too.
+    accessibility::exposeAsDialog(this);
+    setAccessibleName(Label1[0]->text());
+    for (int i = 1; i < 3; ++i) {
+        accessibility::hideFromScreenReaders(Label1[i]);
+        accessibility::hideFromScreenReaders(Label2[i]);
+    }
+    LblGM->setAccessibleName(Label6->text() + LblGM->text());
+    LblHM->setAccessibleName(Label7->text() + LblHM->text());
+    accessibility::hideFromScreenReaders(Label6);
+    accessibility::hideFromScreenReaders(Label7);
+
     LabelEvents::onClick(LblBack, [this] { LblBack_Click(); });
     LabelEvents::onClick(LblClose, [this] { LblClose_Click(); });
     LabelEvents::onClick(LblGM, [this] { LblGM_Click(); });

@@ -1,6 +1,7 @@
 #include "about/LinkLabels.h"
 
 #include "about/LabelEvents.h"
+#include "about/LabelKeys.h"
 #include "about/LabelLooks.h"
 #include "platform/Accessibility.h"
 #include "platform/Services.h"
@@ -17,6 +18,11 @@ LinkLabels::LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs,
         accessibility::exposeAsLink(link, [link] { LabelEvents::click(link); });
     for (QLabel *glyph : glyphs_)
         accessibility::exposeAsButton(glyph, glyph->toolTip(), [glyph] { LabelEvents::click(glyph); });
+    // Keyboard users reach them with Tab; the focused one looks hot.
+    for (QLabel *link : links_)
+        letKeysPressLabel(link, [link] { setUnderline(link, true); });
+    for (QLabel *glyph : glyphs_)
+        letKeysPressLabel(glyph, [glyph] { glyphHoverCue(glyph); });
 }
 
 void LinkLabels::colourLinks() const

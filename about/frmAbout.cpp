@@ -7,6 +7,7 @@
 #include "about/SysInfoLauncher.h"
 #include "about/WindowTimer.h"
 #include "about/frmAboutLayout.h"
+#include "platform/Accessibility.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/Twips.h"
 #include "platform/WindowFont.h"
@@ -79,6 +80,16 @@ frmAbout::frmAbout()
 
     links_ = LinkLabels({LblFB, LblTW, LblWS, LblOrvik}, {LblClose, LblNext},
                         [this] { Timer1->setEnabled(true); });
+
+    // After the buttons, Tab goes through the labels that act, in the order
+    // of their places in the layout.
+    QWidget *previous = CmdSysInfo;
+    for (QWidget *label : std::initializer_list<QWidget *>{LblClose, LblOrvik, LblWS, LblFB, LblTW, LblNext}) {
+        setTabOrder(previous, label);
+        previous = label;
+    }
+    // A dialog's text is read when it opens; a plain window's is not.
+    accessibility::exposeAsDialog(this);
 
     LabelEvents::onMouseMove(PicIcon, [this] { PicIcon_MouseMove(); });
     for (QLabel *link : {LblFB, LblTW, LblWS, LblOrvik})

@@ -230,6 +230,37 @@ private:
     }
 };
 
+// Qt tells screen readers that a control shown again is showing, never
+// that it is visible: a reader that met it hidden and keeps what it learnt
+// goes on taking it for invisible (Orca's "read status bar" then finds no
+// status bar). The control gets a fresh accessible object each time it is
+// shown, announced in place of the old one, which readers read afresh.
+class RenewWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && QAccessible::isActive())
+            renew(watched);
+        return false;
+    }
+
+private:
+    static void renew(QObject *control)
+    {
+        QAccessibleInterface *old = QAccessible::queryAccessibleInterface(control);
+        if (!old)
+            return;
+        QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        QAccessibleEvent created(control, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -317,6 +348,7 @@ void exposeAsButton(QLabel *label, const QString &name, std::function<void()> pr
 void exposeAsStatusBar(QLabel *label)
 {
     exposeControl(label, {QAccessible::StatusBar, QString()});
+    label->installEventFilter(new RenewWhenShown(label));
 }
 
 void exposeAsSpinButton(QLineEdit *field, UpDown *arrows)

@@ -105,9 +105,11 @@ private slots:
         QVERIFY(form.PicIcon->autoFillBackground());
         QCOMPARE(form.PicIcon->palette().color(QPalette::Window), QColor(0, 128, 0));
         QVERIFY(form.PicIcon->geometry().right() < 90);  // on the green band
-        // Labels take no focus; the buttons lie above the labels.
+        // Only the labels that act take the focus, and from Tab alone, so a
+        // click never leaves one looking hot; the buttons lie above the labels.
+        const QList<QLabel *> acting{form.LblClose, form.LblOrvik, form.LblWS, form.LblFB, form.LblTW, form.LblNext};
         for (QLabel *label : form.findChildren<QLabel *>())
-            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(label->focusPolicy(), acting.contains(label) ? Qt::TabFocus : Qt::NoFocus);
         const QObjectList order = form.children();
         QVERIFY(order.indexOf(form.CmdOK) > order.indexOf(form.lblDisclaimer));
         QVERIFY(order.indexOf(form.PicIcon) > order.indexOf(form.LblClose));

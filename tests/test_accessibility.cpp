@@ -103,8 +103,34 @@ private slots:
         FrmMain &form = DefaultInstance<FrmMain>::load();
         QCOMPARE(accessible(&form)->role(), QAccessible::Window);
         QCOMPARE(accessibleName(&form), QStringLiteral("Orvik Task Scheduler"));
-        QCOMPARE(accessible(&DefaultInstance<frmAbout>::load())->role(), QAccessible::Window);
-        QCOMPARE(accessible(&DefaultInstance<FrmOrvik>::load())->role(), QAccessible::Window);
+        // The other two are dialogs, read when they open; the card is named
+        // after the author while its title stays "About".
+        frmAbout &about = DefaultInstance<frmAbout>::load();
+        QCOMPARE(accessible(&about)->role(), QAccessible::Dialog);
+        QCOMPARE(accessibleName(&about), QStringLiteral("About"));
+        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        QCOMPARE(accessible(&card)->role(), QAccessible::Dialog);
+        QCOMPARE(accessibleName(&card), contact::kAuthorName);
+        QCOMPARE(card.windowTitle(), QStringLiteral("About"));
+    }
+
+    void theCardSaysEachTextOnce()
+    {
+        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        QAccessibleInterface *window = accessible(&card);
+        QStringList names;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            QCOMPARE(window->indexOfChild(child), i);
+            names << child->text(QAccessible::Name);
+        }
+        QCOMPARE(names.count(contact::kAuthorName), 1);
+        QCOMPARE(names.count(contact::kAuthorHomePlace), 1);
+        // Each mail address is said whole, by its link.
+        QCOMPARE(names.count(contact::kAuthorMailUser), 0);
+        QCOMPARE(names.count(contact::kAuthorMailUser + contact::kGmailDomain), 1);
+        QCOMPARE(names.count(contact::kAuthorMailUser + contact::kHotmailDomain), 1);
+        QCOMPARE(window->childCount(), card.findChildren<QLabel *>().size() - 6);
     }
 
     void remainingTimeIsReadFromTheLine()
@@ -163,8 +189,10 @@ private slots:
         QTest::newRow("about: author") << "about" << "LblOrvik" << link << "";
         QTest::newRow("about: X") << "about" << "LblClose" << button << "Close";
         QTest::newRow("about: ->") << "about" << "LblNext" << button << "Next";
-        QTest::newRow("author: Gmail") << "author" << "LblGM" << link << "";
-        QTest::newRow("author: Hotmail") << "author" << "LblHM" << link << "";
+        QTest::newRow("author: Gmail") << "author" << "LblGM" << link
+                                       << contact::kAuthorMailUser + contact::kGmailDomain;
+        QTest::newRow("author: Hotmail") << "author" << "LblHM" << link
+                                         << contact::kAuthorMailUser + contact::kHotmailDomain;
         QTest::newRow("author: <-") << "author" << "LblBack" << button << "Back";
         QTest::newRow("author: X") << "author" << "LblClose" << button << "Close";
     }
@@ -179,7 +207,8 @@ private slots:
         auto *control = form->findChild<QLabel *>(label);
         QVERIFY(control);
         QCOMPARE(int(accessible(control)->role()), role);
-        // A link is named by its text, a glyph by its tool tip.
+        // A link is named by its text, a mail link by its whole address, a
+        // glyph by its tool tip.
         QCOMPARE(accessibleName(control), name.isEmpty() ? control->text() : name);
     }
 

@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(label->font().family(), name.startsWith("LblBack") ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
         QCOMPARE(textColour(label), colour.isValid() ? colour : card.palette().color(QPalette::ButtonText));
         QVERIFY(!label->autoFillBackground());
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // Only the labels that act take the focus, and from Tab alone.
+        QCOMPARE(label->focusPolicy(), name.startsWith("Lbl") ? Qt::TabFocus : Qt::NoFocus);
         QVERIFY(card.rect().contains(label->geometry()));
     }
 

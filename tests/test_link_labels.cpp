@@ -1,3 +1,4 @@
+#include "about/ContactDetails.h"
 #include "support/AboutWindows.h"
 #include "support/FakeServices.h"
 
@@ -166,6 +167,159 @@ private slots:
             QCOMPARE(textColour(control(form, name)), kWhite);
             QCOMPARE(control(form, name)->font().pointSizeF(), 10.0);
         }
+    }
+
+    // -- from the keyboard ------------------------------------------------
+
+    void tabReachesTheLabelsThatAct_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("about") << "about"
+                               << QStringList{"CmdOK", "CmdSysInfo", "LblClose", "LblOrvik", "LblWS",
+                                              "LblFB", "LblTW", "LblNext", "CmdOK"};
+        QTest::newRow("author") << "author"
+                                << QStringList{"LblBack", "LblClose", "LblGM", "LblHM", "LblFB",
+                                               "LblTW", "LblWS", "LblBack"};
+    }
+    void tabReachesTheLabelsThatAct()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        QWidget *form = showAlone(window);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        if (window == QLatin1String("author")) {
+            // The card opens with no label focused: Enter closes it as before.
+            QCOMPARE(QApplication::focusWidget(), form);
+            QTest::keyClick(form, Qt::Key_Tab);
+        }
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        while (seen.size() < order.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, order);
+    }
+
+    void focusShowsTheHoverLook_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("glyph");
+        QTest::newRow("about: link") << "about" << "LblWS" << false;
+        QTest::newRow("about: ->") << "about" << "LblNext" << true;
+        QTest::newRow("author: mail link") << "author" << "LblGM" << false;
+        QTest::newRow("author: <-") << "author" << "LblBack" << true;
+    }
+    void focusShowsTheHoverLook()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(bool, glyph);
+        QWidget *form = showAlone(window);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QLabel *control = aboutwindows::control(form, label);
+        const QFont rest = control->font();
+        const QColor restColour = textColour(control);
+        const QSize restSize = control->size();
+
+        control->setFocus(Qt::TabFocusReason);
+        if (glyph) {
+            QCOMPARE(control->font().pointSizeF(), 12.0);
+            QCOMPARE(textColour(control), kRed);
+            QVERIFY(control->width() > restSize.width());
+        } else {
+            QVERIFY(control->font().underline());
+            QCOMPARE(textColour(control), kBlue);
+        }
+        form->setFocus(Qt::TabFocusReason);
+        QCOMPARE(control->font(), rest);
+        QCOMPARE(textColour(control), restColour);
+        QCOMPARE(control->size(), restSize);
+    }
+
+    void theBackgroundResetOutlastsTheFocus()
+    {
+        // Crossed by the pointer while focused, a glyph keeps the reset look
+        // (10 pt) the pointer gave it when the focus leaves.
+        QWidget *form = showAlone("author");
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QLabel *back = aboutwindows::control(form, "LblBack");
+        back->setFocus(Qt::TabFocusReason);
+        pointerOverBackground(form);
+        QCOMPARE(back->font().pointSizeF(), 10.0);
+        form->setFocus(Qt::TabFocusReason);
+        QCOMPARE(back->font().pointSizeF(), 10.0);
+        QCOMPARE(textColour(back), kWhite);
+    }
+
+    void aClickGivesNoLabelTheFocus_data() { linksStayBlueAfterResets_data(); }
+    void aClickGivesNoLabelTheFocus()
+    {
+        QFETCH(QString, window);
+        QWidget *form = showAlone(window);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QWidget *before = QApplication::focusWidget();
+        fakes.urls.opened.clear();
+        QLabel *link = aboutwindows::control(form, "LblWS");
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(fakes.urls.opened.size(), 1);
+        QVERIFY(!link->hasFocus());
+        QVERIFY(!link->font().underline());
+        QCOMPARE(QApplication::focusWidget(), before);
+    }
+
+    void enterOrSpaceOnAFocusedLabelClicksIt_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("about: Enter on Facebook") << "about" << "LblFB" << int(Qt::Key_Return)
+                                                  << contact::kMakerFacebookAddress;
+        QTest::newRow("author: Space on Gmail") << "author" << "LblGM" << int(Qt::Key_Space)
+                                                << contact::kGmailAddress;
+        QTest::newRow("author: keypad Enter on Twitter") << "author" << "LblTW" << int(Qt::Key_Enter)
+                                                         << contact::kAuthorTwitterAddress;
+    }
+    void enterOrSpaceOnAFocusedLabelClicksIt()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        QWidget *form = showAlone(window);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        fakes.urls.opened.clear();
+        QLabel *control = aboutwindows::control(form, label);
+        control->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control, Qt::Key(key));
+        QCOMPARE(fakes.urls.opened, QStringList{opens});
+        QVERIFY(form->isVisible());  // the link, not the window, took the key
+    }
+
+    void enterOnTheFocusedGlyphsMovesBetweenTheWindows()
+    {
+        frmAbout *about = showExposed<frmAbout>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        about->LblNext->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(about->LblNext, Qt::Key_Return);
+        FrmOrvik *card = DefaultInstance<FrmOrvik>::loaded();
+        QVERIFY(card && card->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        card->LblClose->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(card->LblClose, Qt::Key_Space);
+        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
+        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+    }
+
+    void escapeOnAFocusedLabelStillCloses()
+    {
+        frmAbout *about = showExposed<frmAbout>();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        about->LblWS->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(about->LblWS, Qt::Key_Escape);
+        QVERIFY(!DefaultInstance<frmAbout>::loaded());
     }
 };
 

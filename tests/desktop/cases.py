@@ -599,7 +599,7 @@ def case_accessibility(case):
 def case_accessibility_about(case):
     case.start()
     case.screen.key("ctrl+d")
-    about = case.bus.window("About", role="frame")
+    about = case.bus.window("About", role="dialog")
     links = about.find_all(role="link")
     check_equal(len(links), 4, "links in the About window: %s" % [n.name for n in links])
     check(all(n.name and n.actions() for n in links), "links with names and an action")
@@ -625,7 +625,8 @@ def case_accessibility_about(case):
 
 
 def shown_about_windows(case):
-    return [w for w in case.bus.app.children() if w.name == "About" and w.has("showing")]
+    # The author card is a dialog named after the author.
+    return [w for w in case.bus.app.children() if w.role == "dialog" and w.has("showing")]
 
 
 CASES = {
@@ -665,6 +666,10 @@ REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "dbus-daemo
 SKIPPED = 77
 
 
+class Skipped(Exception):
+    """Raised by a case that lacks a tool only it needs."""
+
+
 class OutOfTime(Exception):
     pass
 
@@ -685,6 +690,9 @@ def run(name, args):
     began = time.monotonic()
     try:
         CASES[name](case)
+    except Skipped as why:
+        print("SKIP %s: %s" % (name, why))
+        return SKIPPED
     except BaseException:
         traceback.print_exc()
         if case.screen:
@@ -747,6 +755,8 @@ def main():
     signal.alarm(args.budget)
     passed = run(names[0], args)
     signal.alarm(0)
+    if passed == SKIPPED:
+        return SKIPPED
     return 0 if passed else 1
 
 

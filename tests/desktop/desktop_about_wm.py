@@ -147,7 +147,7 @@ def case_about_minimized_comes_back(case):
 
 def logo_rows(case):
     """Top and bottom screen rows of the About window's logo."""
-    about = case.bus.window("About", role="frame")
+    about = case.bus.window("About", role="dialog")
     logo = [n for n in about.walk() if n.role == "image"]
     check_equal(len(logo), 1, "pictures in the About window")
     _, y, _, h = logo[0].extents()

@@ -10,7 +10,7 @@ import threading
 import time
 import tty
 
-from cases import REMAINING, TITLE, check, check_equal, wait_equal
+from cases import REMAINING, Skipped, check, check_equal, wait_equal
 
 AUTHOR = "Orvik Rozaraded"
 VERSION_LINE = "Version 1.0.0  (11 June 2014)"
@@ -21,7 +21,9 @@ def value_of(node):
 
 
 def focused(case, window):
-    found = [n for n in window.walk() if n.has("focused")]
+    """The control of `window` that has the focus; None when the window
+    itself has it, or nothing."""
+    found = [n for n in list(window.walk())[1:] if n.has("focused")]
     return found[0] if found else None
 
 
@@ -145,8 +147,8 @@ def case_screen_reader_about(case):
     screen.key("Return")
     case.bus.wait(lambda: len(about_dialogs(case)) == 2, "the author card")
     card = case.bus.window(AUTHOR, role="dialog")
-    check_equal(len(card.find_all(name=AUTHOR)), 1, "the author's name in the card, read once")
-    check_equal(len(card.find_all(name="Velmarsk")), 1, "the home place in the card, read once")
+    check_equal(len(card.find_all(role="label", name=AUTHOR)), 1, "the author's name in the card, read once")
+    check_equal(len(card.find_all(role="label", name="Velmarsk")), 1, "the home place in the card, read once")
     mail = sorted(n.name for n in card.find_all(role="link") if "@" in n.name)
     check_equal(mail, ["orvik_rozaraded_apps@gmail.com", "orvik_rozaraded_apps@hotmail.com"],
                 "mail links named with the whole address")
@@ -289,7 +291,7 @@ def seconds_in(text):
 
 def case_orca_speech(case):
     if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
-        raise SystemExit(77)
+        raise Skipped("needs orca and speech-dispatcher (bash scripts/test.sh installs them)")
     case.start()
     screen = case.screen
     # The task is typed before Orca listens; a period long enough for Orca
@@ -310,6 +312,15 @@ def case_orca_speech(case):
         press_slowly(screen, "Escape")
         screen.wait_gone(about)
         screen.activate(case.main)
+
+        # Up in a period field is spoken as the field's new value.
+        press_slowly(screen, "alt+s")
+        case.bus.wait(lambda: focused(case, case.main_frame()) is not None
+                      and focused(case, case.main_frame()).name == "SS", "the seconds field to take the focus")
+        mark = orca.mark()
+        press_slowly(screen, "Up")
+        case.wait_text("SS", "31", "seconds after Up")
+        orca.wait_spoken(lambda text: text.strip() == "31", "the new value of the seconds field", since=mark)
 
         press_slowly(screen, "alt+o")
         case.bus.wait(lambda: case.ok_caption() == "Cancel", "the countdown to start", 5)
