@@ -21,22 +21,23 @@ def case_period_delete_key(case):
     case.wait_text("SS", "", "seconds field after Left, keypad Delete")
 
 
-def remaining_time_label(case):
-    """The remaining-time label, found while it is still hidden."""
-    labels = [n for n in case.main_frame().walk()
-              if n.role in ("label", "status bar") and n.name.lower().startswith(REMAINING.lower())]
-    check_equal(len(labels), 1, "remaining-time labels")
-    return labels[0]
+def remaining_time_names(case):
+    """Names of the remaining-time line, hidden or shown. It is a child of
+    the client area; a screen reader gets a fresh object for it each time it
+    shows, so it is looked up afresh."""
+    client = [n for n in case.main_frame().children() if n.role == "filler"][0]
+    return [n.name for n in client.children()
+            if n.role in ("label", "status bar") and n.name.lower().startswith(REMAINING.lower())]
 
 
-def first_new_name(node, old, timeout=5):
+def first_new_name(case, old, timeout=5):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        name = node.name
-        if name != old:
-            return name
+        names = [name for name in remaining_time_names(case) if name != old]
+        if names:
+            return names[0]
         time.sleep(0.005)
-    raise AssertionError("%s kept its name %r" % (node.describe(), old))
+    raise AssertionError("the remaining-time line kept its name %r" % old)
 
 
 def case_access_key_moves_focus(case):
@@ -48,11 +49,11 @@ def case_access_key_moves_focus(case):
     screen.key("alt+m")
     screen.type("7")
     case.wait_text("MM", "7", "minutes field after typing")
-    label = remaining_time_label(case)
-    before = label.name
+    names = remaining_time_names(case)
+    check_equal(len(names), 1, "remaining-time lines")
     screen.key("alt+o")
     # The first tick, a second later, writes the line anew: read the first.
-    check_equal(first_new_name(label, before), REMAINING + "00:07:30", "remaining time right after Alt+O")
+    check_equal(first_new_name(case, names[0]), REMAINING + "00:07:30", "remaining time right after Alt+O")
     cancel = case.control("push button", "Cancel")
     check(cancel.has("focused"), "the button pressed by its access key has the focus")
     case.wait_text("MM", "07", "minutes field after Alt+O", timeout=0)
