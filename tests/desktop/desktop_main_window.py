@@ -22,20 +22,22 @@ def case_period_delete_key(case):
 
 
 def remaining_time_names(case):
-    """Names of the remaining-time line, looked up afresh: the line's
-    accessible node may be replaced when it is shown."""
-    return [n.name for n in case.main_frame().walk()
+    """Names of the remaining-time line, hidden or shown. It is a child of
+    the client area; a screen reader gets a fresh object for it each time it
+    shows, so it is looked up afresh."""
+    client = [n for n in case.main_frame().children() if n.role == "filler"][0]
+    return [n.name for n in client.children()
             if n.role in ("label", "status bar") and n.name.lower().startswith(REMAINING.lower())]
 
 
 def first_new_name(case, old, timeout=5):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        names = [n for n in remaining_time_names(case) if n != old]
+        names = [name for name in remaining_time_names(case) if name != old]
         if names:
             return names[0]
         time.sleep(0.005)
-    raise AssertionError("the remaining-time line kept its text %r" % old)
+    raise AssertionError("the remaining-time line kept its name %r" % old)
 
 
 def case_access_key_moves_focus(case):
@@ -47,11 +49,11 @@ def case_access_key_moves_focus(case):
     screen.key("alt+m")
     screen.type("7")
     case.wait_text("MM", "7", "minutes field after typing")
-    before = remaining_time_names(case)
-    check_equal(len(before), 1, "remaining-time lines")
+    names = remaining_time_names(case)
+    check_equal(len(names), 1, "remaining-time lines")
     screen.key("alt+o")
     # The first tick, a second later, writes the line anew: read the first.
-    check_equal(first_new_name(case, before[0]), REMAINING + "00:07:30", "remaining time right after Alt+O")
+    check_equal(first_new_name(case, names[0]), REMAINING + "00:07:30", "remaining time right after Alt+O")
     cancel = case.control("push button", "Cancel")
     check(cancel.has("focused"), "the button pressed by its access key has the focus")
     case.wait_text("MM", "07", "minutes field after Alt+O", timeout=0)
