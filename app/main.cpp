@@ -13,7 +13,9 @@ int main(int argc, char *argv[])
     QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("Orvik Task Scheduler"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    QApplication::setDesktopFileName(QStringLiteral("orvik-task-scheduler"));
+    // The menu entry's name, so that Wayland and software centres match the
+    // window to it.
+    QApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
     installFontSubstitutes();
 
     FrmMain &main = DefaultInstance<FrmMain>::load();

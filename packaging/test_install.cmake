@@ -1,5 +1,6 @@
 # cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DPREFIX=<install prefix>
-#       -DAPPDIR=<program folder under the prefix> -P test_install.cmake
+#       -DAPPDIR=<program folder under the prefix> -DAPP_ID=<menu entry name>
+#       -P test_install.cmake
 # Installs the build under a scratch DESTDIR, checks the installed tree and
 # that the launcher starts the program, uninstalls and checks it is all gone.
 # The build's own install_manifest.txt is put back as it was.
@@ -77,7 +78,7 @@ file(REAL_PATH "${appdir}/orvik-task-scheduler" program)
 check("\"${launched}\" STREQUAL \"${program}\""
       "bin/orvik-task-scheduler leads to ${launched}, not to the installed program")
 
-set(desktop "${root}/share/applications/orvik-task-scheduler.desktop")
+set(desktop "${root}/share/applications/${APP_ID}.desktop")
 if(EXISTS "${desktop}")
   file(STRINGS "${desktop}" entry)
   foreach(line "Name=Orvik Task Scheduler" "Exec=orvik-task-scheduler" "Icon=orvik-task-scheduler"
@@ -94,23 +95,38 @@ if(EXISTS "${desktop}")
     message(STATUS "desktop-file-validate not found: the entry's syntax is not checked")
   endif()
 else()
-  check(FALSE "no share/applications/orvik-task-scheduler.desktop")
+  check(FALSE "no share/applications/${APP_ID}.desktop")
 endif()
+check("EXISTS \"${root}/share/metainfo/${APP_ID}.metainfo.xml\"" "no share/metainfo/${APP_ID}.metainfo.xml")
 
-set(icon "${root}/share/icons/hicolor/128x128/apps/orvik-task-scheduler.png")
-if(EXISTS "${icon}")
-  file(SHA256 "${icon}" installed_icon)
-  file(SHA256 "${SOURCE_DIR}/assets/orvik.png" source_icon)
-  check("installed_icon STREQUAL source_icon" "the installed icon is not assets/orvik.png")
-  # A PNG's IHDR holds width and height right after the signature.
-  file(READ "${icon}" header OFFSET 0 LIMIT 24 HEX)
-  string(SUBSTRING "${header}" 0 16 signature)
-  string(SUBSTRING "${header}" 32 16 size)
-  check("signature STREQUAL \"89504e470d0a1a0a\"" "the icon is not a PNG")
-  check("size STREQUAL \"0000008000000080\"" "the icon in the 128x128 folder is not 128 x 128 (IHDR ${size})")
-else()
-  check(FALSE "no share/icons/hicolor/128x128/apps/orvik-task-scheduler.png")
-endif()
+# One icon for each size menus ask for, each the committed picture of its size.
+foreach(size 16 22 24 32 48 64 128 256)
+  set(folder "share/icons/hicolor/${size}x${size}/apps")
+  set(icon "${root}/${folder}/orvik-task-scheduler.png")
+  if(EXISTS "${icon}")
+    file(SHA256 "${icon}" installed_icon)
+    file(SHA256 "${SOURCE_DIR}/assets/hicolor/${size}x${size}/apps/orvik-task-scheduler.png" source_icon)
+    check("installed_icon STREQUAL source_icon" "${folder}: not the committed icon of that size")
+    # A PNG's IHDR holds width and height right after the signature.
+    file(READ "${icon}" header OFFSET 0 LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 0 16 signature)
+    string(SUBSTRING "${header}" 32 16 dimensions)
+    math(EXPR side "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(REPLACE "0x" "" side "${side}")
+    string(LENGTH "${side}" digits)
+    math(EXPR padding "8 - ${digits}")
+    string(REPEAT "0" ${padding} zeros)
+    check("signature STREQUAL \"89504e470d0a1a0a\"" "${folder}: the icon is not a PNG")
+    check("dimensions STREQUAL \"${zeros}${side}${zeros}${side}\""
+          "${folder}: the icon is not ${size} x ${size} (IHDR ${dimensions})")
+  else()
+    check(FALSE "no ${folder}/orvik-task-scheduler.png")
+  endif()
+endforeach()
+
+foreach(doc "share/man/man1/orvik-task-scheduler.1.gz" "share/doc/orvik-task-scheduler/copyright")
+  check("EXISTS \"${root}/${doc}\"" "no ${doc}")
+endforeach()
 
 # The launcher starts the program and it stays up until it is stopped.
 execute_process(

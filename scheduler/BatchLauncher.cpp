@@ -1,5 +1,6 @@
 #include "scheduler/BatchLauncher.h"
 
+#include "platform/BatchFolder.h"
 #include "platform/BatchInterpreter.h"
 #include "platform/LaunchReport.h"
 #include "platform/RuntimeError.h"
@@ -23,7 +24,7 @@ BatchLauncher::BatchLauncher(QTimer *timer3, QObject *parent) : QObject(parent),
 
 QString BatchLauncher::batchFilePath()
 {
-    QString folder = services().files->programFolder();
+    QString folder = BatchFolder::choose(BatchFolder::current());
     if (!folder.endsWith(u'/') && !folder.endsWith(QDir::separator()))
         folder += QDir::separator();
     return folder + kFileName;

@@ -7,9 +7,9 @@
 
 class QTimer;
 
-// Starts a program through AppFile.bat in the program's folder: writes the
-// quoted path into it, has the batch runner run it hidden, and one second
-// later (Timer3) empties the file to a bare line end.
+// Starts a program through AppFile.bat in the folder BatchFolder chooses:
+// writes the quoted path into it, has the batch runner run it hidden, and
+// one second later (Timer3) empties the file to a bare line end.
 //
 // Several instances of the program may share the folder. The file stays
 // locked from the write until the runner has read the line, so no other
@@ -25,7 +25,8 @@ public:
     void launch(const QString &program) override;
     void Timer3_Timer();
 
-    // The one place that says where the batch file is.
+    // The one place that says where the batch file is. Throws RuntimeError
+    // when no safe folder for it can be had.
     static QString batchFilePath();
 
 signals:

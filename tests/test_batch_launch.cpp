@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,7 +163,6 @@ private slots:
         QTest::addColumn<bool>("fileWritten");
         QTest::newRow("AppFile.bat is a folder") << "folder-in-the-way" << "AppFile.bat" << false;
         QTest::newRow("program folder gone") << "folder-gone" << "AppFile.bat" << false;
-        QTest::newRow("read-only folder") << "read-only" << "AppFile.bat" << false;
         QTest::newRow("file locked") << "locked" << "being used by another process" << false;
         QTest::newRow("runner cannot start") << "runner" << "orvik-batch-runner" << true;
     }
@@ -177,10 +177,6 @@ private slots:
             QVERIFY(QDir(realFolder).mkdir(QStringLiteral("AppFile.bat")));
         } else if (cause == "folder-gone") {
             fakes->files.folder = realFolder + QStringLiteral("/gone");
-        } else if (cause == "read-only") {
-            if (geteuid() == 0)
-                QSKIP("permissions do not stop root from writing");
-            QVERIFY(QFile::setPermissions(realFolder, QFile::ReadOwner | QFile::ExeOwner));
         } else if (cause == "locked") {
             fakes->files.failWith = QStringLiteral(
                 "The process cannot access the file because it is being used by another process.");
@@ -378,6 +374,34 @@ private slots:
         w->launcher().Timer3_Timer();
         QCOMPARE(bytesOf(batchFile()), kLineEnd);
         QVERIFY(!w->Timer3->isActive());
+    }
+
+    // A system-wide install: the file goes into this user's own folder, and
+    // the runner is told where it is.
+    void readOnlyProgramFolderLaunchesFromTheUsersOwnFolder()
+    {
+        if (geteuid() == 0)
+            QSKIP("permissions do not stop root from writing");
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
+        const QString batch = runtime.filePath(QStringLiteral("orvik-task-scheduler/AppFile.bat"));
+
+        w->launcher().launch(QStringLiteral("/opt/tool"));
+        const QByteArray written = bytesOf(batch);
+        const QList<FakeProcesses::Start> started = fakes->processes.started;
+        w->launcher().Timer3_Timer();
+        const QByteArray emptied = bytesOf(batch);
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+
+        QCOMPARE(written, QByteArray("\"/opt/tool\"\r\n"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().program, folder->filePath(QStringLiteral("orvik-batch-runner")));
+        QCOMPARE(started.first().arguments.last(), batch);
+        QCOMPARE(emptied, kLineEnd);
+        QVERIFY(!QFileInfo::exists(batchFile()));
     }
 
     void failedEmptyingLeavesTimer3Stopped()

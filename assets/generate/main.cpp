@@ -5,6 +5,7 @@
 
 #include "Artwork.h"
 #include "IndexedFiles.h"
+#include "MenuIcons.h"
 #include "Palette.h"
 
 #include <QCoreApplication>
@@ -92,5 +93,5 @@ int main(int argc, char **argv)
             && writeIndexed(name("logo", "gif"), logo, gifFile(logo), "gif")
             && writeImage(name("orvik", "jpg"), Artwork::contactCard(scale).convertToFormat(QImage::Format_RGB32), "jpeg", true);
     }
-    return ok ? 0 : 1;
+    return ok && MenuIcons::writeAll(out.path()) ? 0 : 1;
 }

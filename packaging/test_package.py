@@ -1,0 +1,280 @@
+#!/usr/bin/python3
+"""The Debian package, end to end, as root:
+
+    test_package.py --build BUILD --source SOURCE --cpack CPACK
+
+Builds the .deb with CPack, checks its control fields and lintian's verdict,
+installs it with apt, has a throw-away ordinary user start the program from
+/usr/bin on a private desktop and run a program countdown, then purges the
+package and checks that nothing of it is left. The package is purged and the
+user removed also when a step fails.
+"""
+
+import argparse
+import fcntl
+import glob
+import os
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+PACKAGE = "orvik-task-scheduler"
+APP_ID = "example.orvikrozaraded.TaskScheduler"
+APPDIR = "/usr/lib/" + PACKAGE
+SKIPPED = 77
+# One package test at a time on a machine: they share /usr and the package name.
+LOCK = "/run/lock/orvik-task-scheduler-package-test.lock"
+TOOLS = ("lintian", "apt-get", "dpkg-deb", "dpkg-query", "useradd", "userdel", "runuser",
+         "Xvfb", "openbox", "xdotool", "dbus-daemon")
+
+failures = []
+
+
+def step(text):
+    print("--", text, flush=True)
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+    return condition
+
+
+def run(command, timeout=300, **kwargs):
+    """Runs a command, returns (exit status, output)."""
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            timeout=timeout, **kwargs)
+    return result.returncode, result.stdout
+
+
+def apt(*args):
+    # The dpkg lock may be held by another apt for a while: wait for it.
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    return run(["apt-get", "-y", "-q", "--no-install-recommends", "-o", "DPkg::Lock::Timeout=300"] + list(args),
+               timeout=600, env=env)
+
+
+def installed():
+    status, output = run(["dpkg-query", "-W", "-f=${db:Status-Status}", PACKAGE])
+    return status == 0 and output.strip() not in ("", "not-installed", "config-files")
+
+
+def purge():
+    status, output = apt("purge", PACKAGE)
+    if status != 0:
+        print(output)
+    return status == 0
+
+
+# -- the package file ---------------------------------------------------------
+
+
+def build_package(args, work):
+    step("cpack -G DEB")
+    out = os.path.join(work, "cpack")
+    status, output = run([args.cpack, "-G", "DEB", "--config", os.path.join(args.build, "CPackConfig.cmake"),
+                          "-B", out], timeout=300)
+    debs = glob.glob(os.path.join(out, PACKAGE + "_*.deb"))
+    if status != 0 or len(debs) != 1:
+        print(output)
+        raise SystemExit("cpack made no package")
+    return debs[0]
+
+
+def check_control(deb):
+    step("control fields of " + os.path.basename(deb))
+    fields = {}
+    for name in ("Package", "Version", "Architecture", "Depends", "Recommends", "Section", "Priority",
+                 "Maintainer", "Description"):
+        _, value = run(["dpkg-deb", "-f", deb, name])
+        fields[name] = value.strip()
+    print("\n".join("%s: %s" % item for item in fields.items()))
+    check(fields["Package"] == PACKAGE, "Package: " + fields["Package"])
+    depends = [d.strip().split(" ")[0] for d in fields["Depends"].split(",")]
+    for library in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
+        check(library in depends, "Depends lacks %s: %s" % (library, fields["Depends"]))
+    check(fields["Recommends"] == "fonts-liberation, xdg-utils", "Recommends: " + fields["Recommends"])
+    check(len(fields["Description"].splitlines()) > 3, "no long description: " + fields["Description"])
+
+    _, listing = run(["dpkg-deb", "-c", deb])
+    paths = [line.split()[5].lstrip(".") for line in listing.splitlines() if len(line.split()) >= 6]
+    expected = [APPDIR + "/orvik-task-scheduler", APPDIR + "/orvik-batch-runner", "/usr/bin/" + PACKAGE,
+                "/usr/share/applications/%s.desktop" % APP_ID, "/usr/share/metainfo/%s.metainfo.xml" % APP_ID,
+                "/usr/share/man/man1/orvik-task-scheduler.1.gz", "/usr/share/doc/%s/copyright" % PACKAGE,
+                "/usr/share/doc/%s/changelog.gz" % PACKAGE]
+    expected += ["/usr/share/icons/hicolor/%dx%d/apps/%s.png" % (s, s, PACKAGE)
+                 for s in (16, 22, 24, 32, 48, 64, 128, 256)]
+    for path in expected:
+        check(path in paths, "the package lacks " + path)
+    outside = [p for p in paths if p != "/" and not p.startswith("/usr/")]
+    check(not outside, "files outside /usr: %s" % outside)
+
+
+def check_lintian(deb):
+    step("lintian")
+    status, output = run(["lintian", "--fail-on", "error,warning", "--no-tag-display-limit", deb], timeout=400)
+    print(output)
+    problems = [line for line in output.splitlines() if line.startswith(("E:", "W:"))]
+    check(status == 0 and not problems, "lintian reports errors or warnings")
+
+
+# -- the throw-away user -------------------------------------------------------
+
+
+class ThrowAwayUser:
+    def __init__(self, work):
+        self.name = "orvikpkg%d" % os.getpid()
+        self.home = os.path.join(work, "home")
+        self.created = False
+
+    def create(self):
+        status, output = run(["useradd", "--no-create-home", "--home-dir", self.home, "--shell", "/bin/sh",
+                              "--user-group", self.name])
+        if status != 0:
+            raise SystemExit("useradd failed: " + output)
+        self.created = True
+        entry = pwd.getpwnam(self.name)
+        os.makedirs(self.home, mode=0o700)
+        os.chown(self.home, entry.pw_uid, entry.pw_gid)
+        self.uid, self.gid = entry.pw_uid, entry.pw_gid
+
+    def give(self, path):
+        os.chown(path, self.uid, self.gid)
+
+    def run(self, command, timeout):
+        env = {"HOME": self.home, "USER": self.name, "LOGNAME": self.name, "LANG": "C.UTF-8",
+               "PATH": "/usr/local/bin:/usr/bin:/bin"}
+        process = subprocess.Popen(["runuser", "-u", self.name, "--", "env", "-i"]
+                                   + ["%s=%s" % item for item in env.items()] + command,
+                                   start_new_session=True)
+        try:
+            return process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGTERM)
+            process.wait(10)
+            return None
+
+    def processes(self):
+        found = []
+        for entry in os.listdir("/proc"):
+            if entry.isdigit():
+                try:
+                    if os.stat("/proc/" + entry).st_uid == self.uid:
+                        found.append(int(entry))
+                except OSError:
+                    pass
+        return found
+
+    def remove(self):
+        if not self.created:
+            return
+        # Whatever the test left running as this user was started here.
+        for pid in self.processes():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        while self.processes() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        status, output = run(["userdel", self.name])
+        check(status == 0, "userdel %s: %s" % (self.name, output))
+
+
+def launch_as_user(args, work, user):
+    step("the program from /usr/bin, run by the ordinary user " + user.name)
+    # The driver runs from a copy the user can read, writing only its own files.
+    desktop = os.path.join(work, "desktop")
+    shutil.copytree(os.path.join(args.source, "tests", "desktop"), desktop,
+                    ignore=shutil.ignore_patterns("__pycache__", "CMakeLists.txt"))
+    shots = os.path.join(work, "shots")
+    os.makedirs(shots)
+    user.give(shots)
+    status = user.run(["/usr/bin/python3", os.path.join(desktop, "cases.py"),
+                       "--program", "/usr/bin/" + PACKAGE, "--bin-dir", APPDIR,
+                       "--shots", shots, "--budget", "120", "system_wide_launch"], timeout=180)
+    for shot in glob.glob(os.path.join(shots, "*.png")):
+        shutil.copy(shot, os.path.join(args.build, "desktop-shots"))
+    check(status == 0, "the system-wide launch as an ordinary user failed (status %s)" % status)
+
+
+# -- main -----------------------------------------------------------------------
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--cpack", required=True)
+    args = parser.parse_args()
+
+    if os.geteuid() != 0:
+        print("SKIP: installing a package needs root (CI runs as root)")
+        return SKIPPED
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        print("SKIP: the package test needs " + ", ".join(missing) + " (bash scripts/test.sh installs them)")
+        return SKIPPED
+
+    os.makedirs(os.path.join(args.build, "desktop-shots"), exist_ok=True)
+    work = tempfile.mkdtemp(prefix="orvik-package-test-")
+    os.chmod(work, 0o755)
+    lock = open(LOCK, "w")
+    step("waiting for other package tests on this machine")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    user = ThrowAwayUser(work)
+    files = []
+    try:
+        if installed():
+            step("purging a package left by an earlier run")
+            purge()
+        deb = build_package(args, work)
+        check_control(deb)
+        check_lintian(deb)
+
+        step("apt-get install " + os.path.basename(deb))
+        status, output = apt("install", os.path.abspath(deb))
+        if not check(status == 0 and installed(), "apt-get install failed"):
+            print(output)
+            return 1
+        _, listing = run(["dpkg-query", "-L", PACKAGE])
+        files = [line for line in listing.splitlines() if line.startswith("/")]
+        check(os.path.realpath("/usr/bin/" + PACKAGE) == APPDIR + "/" + PACKAGE,
+              "/usr/bin/%s leads to %s" % (PACKAGE, os.path.realpath("/usr/bin/" + PACKAGE)))
+        check(sorted(os.listdir(APPDIR)) == ["orvik-batch-runner", PACKAGE],
+              "%s holds %s" % (APPDIR, sorted(os.listdir(APPDIR))))
+
+        user.create()
+        launch_as_user(args, work, user)
+    finally:
+        user.remove()
+        if installed() or files:
+            step("apt-get purge " + PACKAGE)
+            check(purge() and not installed(), "the package is still installed after purge")
+        left = [path for path in files if os.path.lexists(path) and not os.path.isdir(path)]
+        check(not left, "left after purge: %s" % left)
+        for folder in (APPDIR, "/usr/share/doc/" + PACKAGE):
+            check(not os.path.lexists(folder), "left after purge: " + folder)
+        # Folders the package shared with others stay only while others hold them.
+        for path in files:
+            if os.path.isdir(path) and not os.listdir(path):
+                status, _ = run(["dpkg-query", "-S", path])
+                check(status == 0, "left after purge, empty and no package's: " + path)
+        fcntl.flock(lock, fcntl.LOCK_UN)
+        lock.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+    if failures:
+        print("package test failed:\n  " + "\n  ".join(failures))
+        return 1
+    print("package built, checked, installed, used by an ordinary user and purged")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
