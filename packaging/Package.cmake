@@ -6,6 +6,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Orvik Rozaraded")
 set(CPACK_PACKAGE_CONTACT "Orvik Rozaraded <orvik_rozaraded_apps@orvikrozaraded.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Everything is installed as the one default component; naming it makes CPack
+# keep its list of files apart, so the build's install_manifest.txt still
+# lists what `cmake --install` put in place and `uninstall` removes that.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${CMAKE_INSTALL_DEFAULT_COMPONENT_NAME};/")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

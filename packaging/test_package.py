@@ -28,6 +28,9 @@ APPDIR = "/usr/lib/" + PACKAGE
 SKIPPED = 77
 # One package test at a time on a machine: they share /usr and the package name.
 LOCK = "/run/lock/orvik-task-scheduler-package-test.lock"
+# Seconds for everything up to the purge, which needs well under a minute
+# more; CTest gives the whole test 600.
+BUDGET = 500
 TOOLS = ("lintian", "apt-get", "dpkg-deb", "dpkg-query", "useradd", "userdel", "runuser",
          "Xvfb", "openbox", "xdotool", "dbus-daemon")
 
@@ -55,8 +58,8 @@ def run(command, timeout=300, **kwargs):
 def apt(*args):
     # The dpkg lock may be held by another apt for a while: wait for it.
     env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    return run(["apt-get", "-y", "-q", "--no-install-recommends", "-o", "DPkg::Lock::Timeout=300"] + list(args),
-               timeout=600, env=env)
+    return run(["apt-get", "-y", "-q", "--no-install-recommends", "-o", "DPkg::Lock::Timeout=120"] + list(args),
+               timeout=240, env=env)
 
 
 def installed():
@@ -74,15 +77,27 @@ def purge():
 # -- the package file ---------------------------------------------------------
 
 
+def read_or_none(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
 def build_package(args, work):
     step("cpack -G DEB")
     out = os.path.join(work, "cpack")
+    manifest = os.path.join(args.build, "install_manifest.txt")
+    before = read_or_none(manifest)
     status, output = run([args.cpack, "-G", "DEB", "--config", os.path.join(args.build, "CPackConfig.cmake"),
-                          "-B", out], timeout=300)
+                          "-B", out], timeout=240)
     debs = glob.glob(os.path.join(out, PACKAGE + "_*.deb"))
     if status != 0 or len(debs) != 1:
         print(output)
         raise SystemExit("cpack made no package")
+    # `uninstall` removes what that list names: packaging must not swap in /usr.
+    check(read_or_none(manifest) == before, "cpack rewrote the build's install_manifest.txt")
     return debs[0]
 
 
@@ -117,7 +132,7 @@ def check_control(deb):
 
 def check_lintian(deb):
     step("lintian")
-    status, output = run(["lintian", "--fail-on", "error,warning", "--no-tag-display-limit", deb], timeout=400)
+    status, output = run(["lintian", "--fail-on", "error,warning", "--tag-display-limit", "0", deb], timeout=240)
     print(output)
     problems = [line for line in output.splitlines() if line.startswith(("E:", "W:"))]
     check(status == 0 and not problems, "lintian reports errors or warnings")
@@ -221,7 +236,15 @@ def main():
         print("SKIP: the package test needs " + ", ".join(missing) + " (bash scripts/test.sh installs them)")
         return SKIPPED
 
+    # Out of time or stopped: still purge the package and remove the user.
+    def stop(signum, frame):
+        raise SystemExit("package test stopped (signal %d)" % signum)
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGALRM, stop)
+    signal.alarm(BUDGET)
+
     os.makedirs(os.path.join(args.build, "desktop-shots"), exist_ok=True)
+    os.makedirs(os.path.dirname(LOCK), exist_ok=True)
     work = tempfile.mkdtemp(prefix="orvik-package-test-")
     os.chmod(work, 0o755)
     lock = open(LOCK, "w")
@@ -251,7 +274,12 @@ def main():
 
         user.create()
         launch_as_user(args, work, user)
+        # Root may write into the program's folder, so a program root started
+        # leaves AppFile.bat there; the purge must take it along.
+        with open(os.path.join(APPDIR, "AppFile.bat"), "wb") as batch:
+            batch.write(b"\r\n")
     finally:
+        signal.alarm(0)
         user.remove()
         if installed() or files:
             step("apt-get purge " + PACKAGE)
