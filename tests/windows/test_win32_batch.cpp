@@ -10,14 +10,25 @@
 
 namespace {
 
-void writeBatchFile(const std::wstring &path, const std::wstring &program)
+// The interpreter of the previous run may still hold the file open on a busy
+// machine: try again for a while rather than leave the old line in place.
+bool writeBatchFile(const std::wstring &path, const std::wstring &program)
 {
     const std::string bytes = check::toAnsi(win32::batchLine(program)) + "\r\n";
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    DWORD written = 0;
-    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(file);
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            Sleep(100);
+            continue;
+        }
+        DWORD written = 0;
+        const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
+                           && written == bytes.size();
+        CloseHandle(file);
+        return whole;
+    }
+    return false;
 }
 
 }  // namespace
@@ -57,7 +68,10 @@ int wmain()
     for (const std::wstring &program : programs) {
         const std::string name = check::utf8(program.substr(scratch.size() + 1));
         check::that(check::placeRecorder(program), name + ": recorder placed");
-        writeBatchFile(batchFile, program);
+        if (!writeBatchFile(batchFile, program)) {
+            check::that(false, name + ": batch file written");
+            continue;
+        }
 
         const std::wstring record = scratch + L"\\record-" + std::to_wstring(++number) + L".txt";
         SetEnvironmentVariableW(L"ORVIK_RECORD", record.c_str());
