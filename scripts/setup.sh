@@ -45,7 +45,9 @@ orvik_build_sanitized() {
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON >/dev/null
   cmake --build "$build" --parallel "$(nproc)" --target orvik_unit_tier
   ORVIK_SANITIZE_BUILD="$build"
-  # Leaks are looked for at the end of each test; a leak fails it.
+  # Leaks are looked for when each test ends; a leak fails it. The program
+  # itself ends through _Exit, where no leak check runs, but the unit tier
+  # never ends it for real.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }

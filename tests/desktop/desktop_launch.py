@@ -17,7 +17,9 @@ def start_in(case, folder, extra_env=None, exclude=()):
         case.session.start()
         from screen import Screen
         case.screen = Screen(case.session.env, case.args.shots, case.name)
-    process = case.session.launch("scheduler-%d" % len(exclude), [os.path.join(folder, "orvik-task-scheduler")],
+    # The first is logged as "scheduler", which the driver prints on failure.
+    name = "scheduler-%d" % len(exclude) if exclude else "scheduler"
+    process = case.session.launch(name, [os.path.join(folder, "orvik-task-scheduler")],
                                   cwd=case.work, extra_env=extra_env)
     window = case.screen.wait_window(TITLE, timeout=30, exclude=exclude)
     bus = AccessibilityBus(case.session.env, process.pid)
@@ -68,6 +70,8 @@ def case_missing_program_box(case):
                 "the error names the program and the reason")
     # The launch itself went through: the window is idle, not retrying.
     check_equal(case.ok_caption(), "OK", "the window is idle while the box is up")
+    said = 'orvik-batch-runner: Cannot start "%s": No such file or directory' % missing
+    check(said in case.session.log("scheduler"), "the runner's words on the program's standard error")
     case.screen.screenshot("error")
     dismiss(case, box)
     time.sleep(2.5)
