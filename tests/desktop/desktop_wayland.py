@@ -325,9 +325,15 @@ def case_wayland_prefers_x(case):
 
     # The user's choice stands: -platform names Wayland.
     case.session._spawn("scheduler-wayland", [case.args.program, "-platform", "wayland"], env=env, cwd=case.work)
-    sway.wait_view(TITLE, timeout=30)
+    first = sway.wait_view(TITLE, timeout=30)
     check_equal(len(case.screen.windows(TITLE)), 1, "main windows on the X display")
     sway.screenshot("on-wayland")
+
+    # An X display that cannot be reached: Wayland after all.
+    unreachable = dict(env, DISPLAY=":%d" % (int(case.session.display[1:]) + 500))
+    case.session._spawn("scheduler-no-x", [case.args.program], env=unreachable, cwd=case.work)
+    sway.wait_view(TITLE, timeout=30, exclude=(first["id"],))
+    check_equal(len(case.screen.windows(TITLE)), 1, "main windows on the X display")
 
 
 def px(twips):
