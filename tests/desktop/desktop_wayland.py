@@ -1,5 +1,5 @@
-"""Wayland desktops: a headless sway, run by an unprivileged user of its own
-(sway refuses root), with its own runtime folder inside the case's folder.
+"""Wayland desktops: a headless sway, run by the unprivileged user nobody
+(sway refuses root), with a runtime folder of its own inside the case's folder.
 
 - wayland_prefers_x: on a Wayland session that also offers an X display the
   program runs as an X client, unless the user chose a platform.
