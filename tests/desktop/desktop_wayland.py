@@ -350,6 +350,21 @@ def uncovered(rect, others, candidates):
     raise AssertionError("every point tried of %r is covered by %r" % (rect, others))
 
 
+def wait_height(sway, height, what, timeout=10, settle=0.3):
+    """Waits until the main window's own area is `height` px high and stays so."""
+    deadline = time.monotonic() + timeout
+    last, since = None, time.monotonic()
+    while True:
+        now = sway.view(TITLE)["rect"][3]
+        if now != last:
+            last, since = now, time.monotonic()
+        elif now == height and time.monotonic() - since >= settle:
+            return
+        if time.monotonic() > deadline:
+            raise AssertionError("the main window is %d px high in %s, not %d" % (now, what, height))
+        time.sleep(0.02)
+
+
 def on_top(views, title, above=None):
     """Whether the topmost window is titled `title` and has the focus, with
     a window titled `above` under it."""
@@ -388,10 +403,19 @@ def case_wayland_native(case):
     start = main["rect"]
     sway.screenshot("start")
 
+    # The window grows for the message rows and comes back to exactly the
+    # height it opened with, however often the action changes.
+    opened = start[3]
+    for _ in range(2):
+        sway.key("alt+d")
+        wait_height(sway, opened + px(700), "the message layout")
+        sway.key("alt+t")
+        wait_height(sway, opened, "the program layout")
+
     # The message action, counted down.
     title = "Tea & Biscuits"
     sway.key("alt+d")
-    time.sleep(0.5)
+    wait_height(sway, opened + px(700), "the message layout")
     sway.key("alt+e")
     sway.type(title)
     sway.key("alt+a")
@@ -412,7 +436,7 @@ def case_wayland_native(case):
 
     # The program action, through the batch file.
     sway.key("alt+t")
-    time.sleep(0.5)
+    wait_height(sway, opened, "the program layout")
     sway.key("alt+p")
     sway.type(recorder)
     sway.key("alt+s")
