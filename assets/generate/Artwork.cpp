@@ -1,5 +1,7 @@
 #include "Artwork.h"
 
+#include "MenuIcons.h"
+
 #include "Stopwatch.h"
 
 #include <QLinearGradient>
@@ -58,34 +60,8 @@ namespace Artwork {
 
 QImage applicationIcon()
 {
-    QImage image = blank(128, 128, Qt::transparent, 1);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    const QRectF tile(3, 3, 122, 122);
-    QPainterPath tilePath;
-    tilePath.addRoundedRect(tile, 22, 22);
-    QLinearGradient green(0, tile.top(), 0, tile.bottom());
-    green.setColorAt(0, QColor(40, 168, 64));
-    green.setColorAt(1, QColor(0, 104, 16));
-    p.fillPath(tilePath, green);
-
-    p.save();
-    p.setClipPath(tilePath);
-    QLinearGradient gloss(0, tile.top(), 0, tile.center().y());
-    gloss.setColorAt(0, QColor(255, 255, 255, 50));
-    gloss.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(tile, gloss);
-    p.restore();
-    p.setPen(QPen(QColor(0, 78, 10), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tilePath);
-
-    const QPointF centre(64, 71);
-    const qreal radius = 41;
-    paintSoftDiscShadow(p, centre + QPointF(0, 4), radius, 6, 80);
-    paintStopwatch(p, centre, radius);
-    return image;
+    // The 128 px menu icon is the application icon.
+    return MenuIcons::draw(128);
 }
 
 QImage aboutBackground(int scale)
