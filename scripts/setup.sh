@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing need (Debian 12), when it is missing.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and package.sh.
 set -euo pipefail
 
 orvik_packages_build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
@@ -13,6 +13,8 @@ orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      sway weston qt6-wayland wtype grim
                      g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
                      lintian appstream dpkg-dev fakeroot file)
+# The Debian package works out its Depends with dpkg-shlibdeps, which needs file.
+orvik_packages_package=(dpkg-dev file)
 
 orvik_install() {
   local missing=()
@@ -27,12 +29,15 @@ orvik_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Configures the build folder and builds the targets named, or everything.
 orvik_build() {
-  local root build
+  local root build targets=()
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   build="${ORVIK_BUILD_DIR:-$root/build}"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --parallel "$(nproc)"
+  [ $# -gt 0 ] && targets=(--target "$@")
+  # Each step returns on failure itself: a tier calls this where set -e is off.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
+  cmake --build "$build" --parallel "$(nproc)" "${targets[@]}" || return 1
   ORVIK_BUILD="$build"
 }
 
@@ -42,12 +47,48 @@ orvik_build_sanitized() {
   local root build
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   build="${ORVIK_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON >/dev/null
-  cmake --build "$build" --parallel "$(nproc)" --target orvik_unit_tier
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON >/dev/null || return 1
+  cmake --build "$build" --parallel "$(nproc)" --target orvik_unit_tier || return 1
   ORVIK_SANITIZE_BUILD="$build"
   # Leaks are looked for when each test ends; a leak fails it. The program
   # itself ends through _Exit, where no leak check runs, but the unit tier
   # never ends it for real.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
+
+# Each tier runs whatever happened before it; failures are collected and
+# reported together at the end by orvik_tiers_verdict.
+orvik_failed_tiers=()
+
+# orvik_tier NAME COMMAND...: runs one tier, notes it when it fails.
+orvik_tier() {
+  local name="$1"
+  shift
+  echo "== $name"
+  if ! "$@"; then
+    orvik_failed_tiers+=("$name")
+  fi
+}
+
+# ctest in the folder given, the rest of the arguments passed on; a failure
+# names the tests that failed.
+orvik_ctest() {
+  local folder="$1"
+  shift
+  (cd "$folder" && ctest --output-on-failure --timeout 600 "$@") && return 0
+  local failed="$folder/Testing/Temporary/LastTestsFailed.log"
+  [ -f "$failed" ] && sed 's/^[0-9]*:/    /' "$failed" >&2
+  return 1
+}
+
+# Lists every tier that failed and returns non-zero when one did.
+orvik_tiers_verdict() {
+  if [ ${#orvik_failed_tiers[@]} -eq 0 ]; then
+    echo "All tiers passed."
+    return 0
+  fi
+  echo "FAILED: ${#orvik_failed_tiers[@]} tier(s):" >&2
+  printf '  %s\n' "${orvik_failed_tiers[@]}" >&2
+  return 1
 }

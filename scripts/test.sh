@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, builds and runs every test. Every tier runs even
+# when one before it failed; the end lists all that failed.
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 orvik_install "${orvik_packages_build[@]}" "${orvik_packages_test[@]}"
-orvik_build
-(cd "$ORVIK_BUILD" && ctest --output-on-failure --timeout 600)
+
+main_tier() {
+  orvik_build || return 1
+  orvik_ctest "$ORVIK_BUILD"
+}
 # The unit tier again, under AddressSanitizer and UndefinedBehaviorSanitizer.
-orvik_build_sanitized
-cd "$ORVIK_SANITIZE_BUILD"
-ctest --output-on-failure --timeout 600 -L unit
+sanitizer_tier() {
+  orvik_build_sanitized || return 1
+  orvik_ctest "$ORVIK_SANITIZE_BUILD" -L unit
+}
+
+orvik_tier "every test, in build/" main_tier
+orvik_tier "unit tier under the sanitizers, in build-sanitize/" sanitizer_tier
+orvik_tiers_verdict

@@ -12,11 +12,14 @@ import os
 import select
 import shutil
 import signal
+import stat
 import subprocess
 import tempfile
 import time
 
 SCREEN = (1600, 1000)
+# Where every X server on the machine makes its socket.
+X11_SOCKET_FOLDER = "/tmp/.X11-unix"
 
 _PR_SET_PDEATHSIG = 1
 _PR_SET_CHILD_SUBREAPER = 36
@@ -89,6 +92,22 @@ def _is_alive(pid):
     return state != b"Z"
 
 
+def _socket_folder_problem():
+    """What keeps this user from making an X socket, or "" when nothing does."""
+    try:
+        info = os.lstat(X11_SOCKET_FOLDER)
+    except FileNotFoundError:
+        return ""  # Xvfb creates it when it may
+    except OSError as error:
+        return " but cannot be looked at: %s" % error.strerror
+    if not stat.S_ISDIR(info.st_mode):
+        return " but is not a folder"
+    if os.geteuid() != 0 and not os.access(X11_SOCKET_FOLDER, os.W_OK | os.X_OK):
+        return " but cannot be written by this user (mode %o, owner uid %d)" % (
+            stat.S_IMODE(info.st_mode), info.st_uid)
+    return ""
+
+
 class Session:
     def __init__(self, work_dir, accessibility=True):
         self.work_dir = work_dir
@@ -128,7 +147,10 @@ class Session:
                         env=env, pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
-            self.display = ":" + _read_line_from(read_end, 20, "Xvfb")
+            try:
+                self.display = ":" + _read_line_from(read_end, 20, "Xvfb")
+            except RuntimeError as error:
+                raise RuntimeError(self._xvfb_failure(error)) from None
         finally:
             os.close(read_end)
             if write_end is not None:
@@ -159,6 +181,27 @@ class Session:
             if time.monotonic() > deadline:
                 raise RuntimeError("openbox did not take over the display")
             time.sleep(0.1)
+
+    def _xvfb_failure(self, error):
+        # Xvfb says why on its own output, which otherwise goes unseen.
+        xvfb = self._started[-1]
+        try:
+            xvfb.wait(2)
+        except subprocess.TimeoutExpired:
+            pass
+        said = [line for line in self.log("xvfb").splitlines() if line.strip()]
+        text = "Xvfb could not start (%s)" % error
+        if xvfb.poll() is not None:
+            text += ", exit status %s" % xvfb.poll()
+        if said:
+            text += "; it said:\n    " + "\n    ".join(said[-8:])
+        folder = _socket_folder_problem()
+        if folder or any(X11_SOCKET_FOLDER in line for line in said):
+            text += ("\n%s holds the X servers' sockets%s. Every user needs to be able to make one "
+                     "there: it must be a folder owned by root with mode 1777 (as root: "
+                     "mkdir -p %s && chown root:root %s && chmod 1777 %s)."
+                     % (X11_SOCKET_FOLDER, folder, X11_SOCKET_FOLDER, X11_SOCKET_FOLDER, X11_SOCKET_FOLDER))
+        return text
 
     def _window_manager_ready(self):
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
