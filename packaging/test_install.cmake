@@ -68,6 +68,9 @@ file(GLOB in_appdir RELATIVE "${appdir}" "${appdir}/*")
 list(SORT in_appdir)
 check("\"${in_appdir}\" STREQUAL \"orvik-batch-runner;orvik-task-scheduler\""
       "${APPDIR} holds [${in_appdir}] instead of just the program and its batch runner")
+# Under libexec, not lib: Debian keeps executables out of /usr/lib.
+check("NOT EXISTS \"${root}/lib/orvik-task-scheduler\"" "the program is installed under lib/")
+check("APPDIR MATCHES \"^libexec/\"" "the program's folder ${APPDIR} is not under libexec")
 file(WRITE "${appdir}/AppFile.bat" "\r\n")
 check("EXISTS \"${appdir}/AppFile.bat\"" "cannot write AppFile.bat into ${APPDIR}")
 

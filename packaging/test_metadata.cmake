@@ -19,7 +19,8 @@ if(NOT result EQUAL 0 OR NOT output STREQUAL "")
   list(APPEND failures "desktop-file-validate (${result}): ${output}")
 endif()
 
-execute_process(COMMAND ${appstreamcli} validate --no-net --pedantic "${metainfo}"
+# Plainly, as a packager or a software centre would, links looked up included.
+execute_process(COMMAND ${appstreamcli} validate --pedantic "${metainfo}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message(STATUS "appstreamcli validate:\n${output}")
 if(NOT result EQUAL 0)

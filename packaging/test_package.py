@@ -3,8 +3,9 @@
 
     test_package.py --build BUILD --source SOURCE --cpack CPACK
 
-Builds the .deb with CPack, checks its control fields and lintian's verdict,
-installs it with apt, has a throw-away ordinary user start the program from
+Checks that cpack refuses to make a package without the tools that work out
+its Depends. Builds the .deb with CPack, checks its control fields, the
+hardening of its executables and lintian's verdict, installs it with apt, has a throw-away ordinary user start the program from
 /usr/bin on a private desktop and run a program countdown, then purges the
 package and checks that nothing of it is left. The package is purged and the
 user removed also when a step fails.
@@ -24,7 +25,8 @@ import time
 
 PACKAGE = "orvik-task-scheduler"
 APP_ID = "example.orvikrozaraded.TaskScheduler"
-APPDIR = "/usr/lib/" + PACKAGE
+# Executables that are not run by users directly live under libexec.
+APPDIR = "/usr/libexec/" + PACKAGE
 SKIPPED = 77
 # One package test at a time on a machine: they share /usr and the package name.
 LOCK = "/run/lock/orvik-task-scheduler-package-test.lock"
@@ -32,7 +34,7 @@ LOCK = "/run/lock/orvik-task-scheduler-package-test.lock"
 # more; CTest gives the whole test 600.
 BUDGET = 500
 TOOLS = ("lintian", "apt-get", "dpkg-deb", "dpkg-query", "useradd", "userdel", "runuser",
-         "Xvfb", "openbox", "xdotool", "dbus-daemon")
+         "Xvfb", "openbox", "xdotool", "dbus-daemon", "readelf", "ldd")
 
 failures = []
 
@@ -101,6 +103,34 @@ def build_package(args, work):
     return debs[0]
 
 
+def path_without(work, tool):
+    """A PATH folder with every program of /usr/bin and /bin except `tool`."""
+    folder = os.path.join(work, "path-without-" + tool)
+    os.makedirs(folder)
+    for place in ("/usr/bin", "/bin"):
+        for name in os.listdir(place):
+            link = os.path.join(folder, name)
+            if name != tool and not os.path.lexists(link):
+                os.symlink(os.path.join(place, name), link)
+    return folder
+
+
+def check_refusal_without_tools(args, work):
+    # CPack itself only warns without dpkg-shlibdeps and makes a package
+    # that depends on nothing.
+    for tool in ("dpkg-shlibdeps", "file"):
+        step("cpack -G DEB without " + tool)
+        out = os.path.join(work, "cpack-without-" + tool)
+        env = dict(os.environ, PATH=path_without(work, tool))
+        status, output = run([args.cpack, "-G", "DEB", "--config", os.path.join(args.build, "CPackConfig.cmake"),
+                              "-B", out], timeout=240, env=env)
+        made = glob.glob(os.path.join(out, "*.deb"))
+        if not check(status != 0 and not made, "cpack made %s without %s" % (made, tool)):
+            print(output)
+        check(tool in output and "apt install dpkg-dev file" in output,
+              "cpack's refusal without %s does not name it and its packages: %s" % (tool, output))
+
+
 def check_control(deb):
     step("control fields of " + os.path.basename(deb))
     fields = {}
@@ -128,14 +158,76 @@ def check_control(deb):
         check(path in paths, "the package lacks " + path)
     outside = [p for p in paths if p != "/" and not p.startswith("/usr/")]
     check(not outside, "files outside /usr: %s" % outside)
+    in_usr_lib = [p for p in paths if p.startswith("/usr/lib/%s" % PACKAGE)]
+    check(not in_usr_lib, "executables in /usr/lib: %s" % in_usr_lib)
 
 
 def check_lintian(deb):
     step("lintian")
-    status, output = run(["lintian", "--fail-on", "error,warning", "--tag-display-limit", "0", deb], timeout=240)
+    # Experimental tags too: they include executable-in-usr-lib.
+    status, output = run(["lintian", "--fail-on", "error,warning", "--display-experimental",
+                          "--tag-display-limit", "0", deb], timeout=240)
     print(output)
-    problems = [line for line in output.splitlines() if line.startswith(("E:", "W:"))]
-    check(status == 0 and not problems, "lintian reports errors or warnings")
+    problems = [line for line in output.splitlines() if line.startswith(("E:", "W:", "X:"))]
+    check(status == 0 and not problems, "lintian reports errors, warnings or experimental tags")
+
+
+def dynamic_symbols(path, undefined):
+    """The names of an ELF file's dynamic symbols, undefined or defined."""
+    _, output = run(["readelf", "--dyn-syms", "--wide", path])
+    names = set()
+    for line in output.splitlines():
+        fields = line.split()
+        if len(fields) >= 8 and fields[0].endswith(":") and fields[4] in ("GLOBAL", "WEAK"):
+            if (fields[6] == "UND") == undefined:
+                names.add(fields[7].split("@")[0])
+    return names
+
+
+def libc_of(path):
+    _, output = run(["ldd", path])
+    for line in output.splitlines():
+        if "libc.so" in line and "=>" in line:
+            return line.split("=>")[1].split()[0]
+    return None
+
+
+def check_hardening(deb, work):
+    """What Debian's hardening flags leave in a binary, as hardening-check
+    reads it: PIE, full RELRO (RELRO and BIND_NOW), the stack protector and
+    fortified libc calls."""
+    step("hardening of the executables")
+    tree = os.path.join(work, "unpacked")
+    status, output = run(["dpkg-deb", "-x", deb, tree])
+    if not check(status == 0, "dpkg-deb -x: " + output):
+        return
+    for name in (PACKAGE, "orvik-batch-runner"):
+        binary = tree + APPDIR + "/" + name
+        if not check(os.path.isfile(binary), "the package has no %s/%s" % (APPDIR, name)):
+            continue
+        _, header = run(["readelf", "--file-header", "--wide", binary])
+        _, dynamic = run(["readelf", "--dynamic", "--wide", binary])
+        _, segments = run(["readelf", "--program-headers", "--wide", binary])
+        imported = dynamic_symbols(binary, undefined=True)
+        found = {
+            "PIE": "DYN (Position-Independent Executable" in header or "PIE" in dynamic,
+            "RELRO": "GNU_RELRO" in segments,
+            "BIND_NOW": "BIND_NOW" in dynamic or " NOW" in dynamic,
+            "stack protector": "__stack_chk_fail" in imported,
+        }
+        # Fortified: it calls a checking variant wherever it calls a libc
+        # function that has one.
+        libc = libc_of(binary)
+        checked = {n for n in dynamic_symbols(libc, undefined=False) if n.startswith("__") and n.endswith("_chk")} \
+            if libc else set()
+        plain = {n[2:-4] for n in checked} & imported
+        fortified = imported & checked
+        found["fortified calls"] = bool(fortified) or not plain
+        print("%s: %s; fortified %s, unchecked %s" % (
+            name, ", ".join("%s %s" % (k, "yes" if v else "NO") for k, v in found.items()),
+            sorted(fortified), sorted(plain)))
+        for what, present in found.items():
+            check(present, "%s lacks %s" % (name, what))
 
 
 # -- the throw-away user -------------------------------------------------------
@@ -256,8 +348,10 @@ def main():
         if installed():
             step("purging a package left by an earlier run")
             purge()
+        check_refusal_without_tools(args, work)
         deb = build_package(args, work)
         check_control(deb)
+        check_hardening(deb, work)
         check_lintian(deb)
 
         step("apt-get install " + os.path.basename(deb))
