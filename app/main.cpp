@@ -1,3 +1,4 @@
+#include "platform/CommandLine.h"
 #include "platform/Form.h"
 #include "platform/PlatformChoice.h"
 #include "platform/WindowCentring.h"
@@ -8,14 +9,17 @@
 
 int main(int argc, char *argv[])
 {
-    std::vector<char *> args = platformchoice::arguments(argc, argv);
-    int count = int(args.size()) - 1;
-    QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("Orvik Task Scheduler"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     // The menu entry's name, so that Wayland and software centres match the
     // window to it.
     QApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
+    if (commandline::asksForInformation(argc, argv))
+        return commandline::answerInformation(argc, argv);
+
+    std::vector<char *> args = platformchoice::arguments(argc, argv);
+    int count = int(args.size()) - 1;
+    QApplication app(count, args.data());
     installFontSubstitutes();
 
     FrmMain &main = DefaultInstance<FrmMain>::load();

@@ -1,0 +1,45 @@
+#include "platform/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace commandline {
+
+namespace {
+
+const QStringList kInformationOptions{QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
+                                      QStringLiteral("--help-all"), QStringLiteral("-v"),
+                                      QStringLiteral("--version")};
+
+}  // namespace
+
+bool asksForInformation(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (kInformationOptions.contains(QString::fromLocal8Bit(argv[i])))
+            return true;
+    return false;
+}
+
+int answerInformation(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words, such as -platform.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Shows a message or starts a program after a countdown."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("platform"),
+                      QStringLiteral("Runs on the Qt platform plugin <name>: xcb (X11) or wayland. "
+                                     "Without it the program runs as an X client whenever an X "
+                                     "display is at hand."),
+                      QStringLiteral("name")});
+    // Prints the usage, the version or the error and ends the program.
+    parser.process(app);
+    return 0;
+}
+
+}  // namespace commandline
