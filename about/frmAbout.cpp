@@ -3,6 +3,7 @@
 #include "about/ContactDetails.h"
 #include "about/FrmOrvik.h"
 #include "about/LabelEvents.h"
+#include "about/LabelFit.h"
 #include "about/LogoBounce.h"
 #include "about/SysInfoLauncher.h"
 #include "about/WindowTimer.h"
@@ -54,6 +55,7 @@ frmAbout::frmAbout()
     lblDescription = layout.get<QLabel>("lblDescription");
     lblDisclaimer = layout.get<QLabel>("lblDisclaimer");
     applyLabelLooks(layout, frmAboutLooks());
+    fitLabelsBesideNeighbours(this, {PicIcon});
     shieldBackground(layout);
 
     // The logo lies on the green band; its own green shows through the
@@ -121,6 +123,15 @@ void frmAbout::Form_Unload(bool &)
 }
 
 void frmAbout::Form_MouseMove() { links_.backgroundReset(); }
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    PictureForm::changeEvent(event);
+    // The labels have taken the new font already; the window's own font is
+    // set before there are any.
+    if (event->type() == QEvent::FontChange && PicIcon)
+        fitLabelsBesideNeighbours(this, {PicIcon});
+}
 
 void frmAbout::PicIcon_MouseMove() { Timer1->setEnabled(false); }
 

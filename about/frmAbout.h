@@ -26,7 +26,7 @@ public:
     LogoBounce &bounce() { return *bounce_; }
 
     // Controls, named as in the layout.
-    QLabel *PicIcon;
+    QLabel *PicIcon = nullptr;
     QPushButton *CmdOK, *CmdSysInfo;
     AutoSizeLabel *LblNext, *LblTW, *LblFB, *Label4, *Label3, *LblWS, *Label2, *LblOrvik, *Label1,
         *LblClose, *lblTitle, *lblVersion;
@@ -35,6 +35,7 @@ public:
 
 protected:
     void Form_MouseMove() override;
+    void changeEvent(QEvent *event) override;
     void paintSurface(QPainter &painter) override;
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -1,8 +1,11 @@
 #include "about/ContactDetails.h"
 #include "about/WindowTimer.h"
+#include "platform/WindowFont.h"
 #include "support/AboutWindows.h"
 #include "support/FakeServices.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -134,6 +137,42 @@ private slots:
         for (QWidget *widget : controls)
             if (widget != form.PicIcon)
                 QVERIFY2(!path.intersects(widget->geometry()), qPrintable(widget->objectName()));
+    }
+
+    // The window's font is a stand-in, and a desktop may have one wider
+    // family only (Debian installs DejaVu Sans by default): with each
+    // installed family as the window's font, no caption runs into the
+    // control beside it or out of the window.
+    void captionsClearOfNeighboursInEveryFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const QString &family : QFontDatabase::families(QFontDatabase::Latin))
+            if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isSmoothlyScalable(family))
+                QTest::newRow(qPrintable(family)) << family;
+    }
+
+    void captionsClearOfNeighboursInEveryFamily()
+    {
+        QFETCH(QString, family);
+        frmAbout &form = DefaultInstance<frmAbout>::load();
+        form.setFont(layoutFont(family, 9.75, true));
+        if (QFontInfo(form.font()).family() != family)
+            QSKIP(qPrintable(family + " is drawn as " + QFontInfo(form.font()).family()));
+        QList<QWidget *> controls;
+        for (QObject *child : form.children())
+            if (auto *widget = qobject_cast<QWidget *>(child);
+                widget && !widget->objectName().isEmpty() && widget != form.PicIcon)
+                controls << widget;
+        for (int i = 0; i < controls.size(); ++i) {
+            QVERIFY2(form.rect().contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + " runs into " + controls[j]->objectName()));
+        }
+        // Each caption still shows its whole text.
+        for (QLabel *label : form.findChildren<AutoSizeLabel *>())
+            QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
+                     qPrintable(label->objectName()));
     }
 
     void wrappedTextsFitTheirBoxes()

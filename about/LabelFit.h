@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+// The layouts place their labels for the fonts they were drawn with; the
+// fonts that stand in for those on this desktop may be wider. Each one-line
+// label of `form` is kept clear of the next label or button to its right on
+// its row, or of the window's right edge: a label that would run into it
+// takes the condensed face of its font, or else a smaller size that fits.
+// Controls in `ignored` (a picture that moves) are no one's neighbours.
+// Called again after a font change, it first gives the labels it changed
+// their own fonts back.
+void fitLabelsBesideNeighbours(QWidget *form, const QList<const QWidget *> &ignored);
