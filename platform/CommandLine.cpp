@@ -2,7 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <vector>
 
 namespace commandline {
 
@@ -24,7 +27,13 @@ bool asksForInformation(int argc, char **argv)
 
 int answerInformation(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The usage line names the command as typed on PATH, not the folder the
+    // launcher led to.
+    QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
+    std::vector<char *> args(argv, argv + argc);
+    args[0] = name.data();
+    args.push_back(nullptr);
+    QCoreApplication app(argc, args.data());
     QCommandLineParser parser;
     // Qt's own options are single-dash words, such as -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
