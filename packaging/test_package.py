@@ -34,7 +34,7 @@ LOCK = "/run/lock/orvik-task-scheduler-package-test.lock"
 # more; CTest gives the whole test 600.
 BUDGET = 500
 TOOLS = ("lintian", "apt-get", "dpkg-deb", "dpkg-query", "useradd", "userdel", "runuser",
-         "Xvfb", "openbox", "xdotool", "dbus-daemon", "readelf", "ldd")
+         "Xvfb", "openbox", "xdotool", "dbus-daemon", "readelf", "ldd", "ninja")
 
 failures = []
 
@@ -192,10 +192,12 @@ def libc_of(path):
     return None
 
 
-def check_hardening(deb, work):
-    """What Debian's hardening flags leave in a binary, as hardening-check
-    reads it: PIE, full RELRO (RELRO and BIND_NOW), the stack protector and
-    fortified libc calls."""
+def check_hardening(args, deb, work):
+    """Debian's hardening, as hardening-check reads it from the binaries:
+    PIE, full RELRO (RELRO and BIND_NOW) and the stack protector. Fortified
+    calls show in a binary only where the compiler could not prove a call
+    safe, so the flags are read, as blhc reads a build log, from the
+    commands that built the packaged executables."""
     step("hardening of the executables")
     tree = os.path.join(work, "unpacked")
     status, output = run(["dpkg-deb", "-x", deb, tree])
@@ -212,22 +214,31 @@ def check_hardening(deb, work):
         found = {
             "PIE": "DYN (Position-Independent Executable" in header or "PIE" in dynamic,
             "RELRO": "GNU_RELRO" in segments,
-            "BIND_NOW": "BIND_NOW" in dynamic or " NOW" in dynamic,
+            "BIND_NOW": "BIND_NOW" in dynamic,
             "stack protector": "__stack_chk_fail" in imported,
         }
-        # Fortified: it calls a checking variant wherever it calls a libc
-        # function that has one.
         libc = libc_of(binary)
         checked = {n for n in dynamic_symbols(libc, undefined=False) if n.startswith("__") and n.endswith("_chk")} \
             if libc else set()
-        plain = {n[2:-4] for n in checked} & imported
-        fortified = imported & checked
-        found["fortified calls"] = bool(fortified) or not plain
-        print("%s: %s; fortified %s, unchecked %s" % (
+        print("%s: %s; checked calls %s, calls proved safe or unchecked %s" % (
             name, ", ".join("%s %s" % (k, "yes" if v else "NO") for k, v in found.items()),
-            sorted(fortified), sorted(plain)))
+            sorted(imported & checked), sorted({n[2:-4] for n in checked} & imported)))
         for what, present in found.items():
             check(present, "%s lacks %s" % (name, what))
+
+    status, output = run(["ninja", "-C", args.build, "-t", "commands", PACKAGE, "orvik-batch-runner"])
+    if status != 0:
+        print("the build is not a Ninja build: its commands are not checked")
+        return
+    compiles = [c for c in output.splitlines() if " -c " in c and c.split()[-1].endswith(".cpp")]
+    links = [c for c in output.splitlines() if " -o bin/" in c and " -c " not in c]
+    check(compiles and links, "no compile or link commands found for the executables")
+    for flag in ("-D_FORTIFY_SOURCE=2", "-fstack-protector-strong", "-Wformat", "-Werror=format-security"):
+        lacking = [c.split()[-1] for c in compiles if flag not in c.split()]
+        check(not lacking, "compiled without %s: %s" % (flag, lacking))
+    for flag in ("-z,relro", "-z,now"):
+        lacking = [c.split(" -o ")[1].split()[0] for c in links if flag not in c]
+        check(not lacking, "linked without %s: %s" % (flag, lacking))
 
 
 # -- the throw-away user -------------------------------------------------------
@@ -351,7 +362,7 @@ def main():
         check_refusal_without_tools(args, work)
         deb = build_package(args, work)
         check_control(deb)
-        check_hardening(deb, work)
+        check_hardening(args, deb, work)
         check_lintian(deb)
 
         step("apt-get install " + os.path.basename(deb))
