@@ -60,25 +60,32 @@ orvik_build_sanitized() {
 # Each tier runs whatever happened before it; failures are collected and
 # reported together at the end by orvik_tiers_verdict.
 orvik_failed_tiers=()
+# What failed in the tier running now, for the verdict.
+orvik_tier_detail=""
 
 # orvik_tier NAME COMMAND...: runs one tier, notes it when it fails.
 orvik_tier() {
   local name="$1"
   shift
   echo "== $name"
+  orvik_tier_detail=""
   if ! "$@"; then
-    orvik_failed_tiers+=("$name")
+    orvik_failed_tiers+=("$name${orvik_tier_detail:+: $orvik_tier_detail}")
   fi
 }
 
-# ctest in the folder given, the rest of the arguments passed on; a failure
-# names the tests that failed.
+# ctest in the folder given, the rest of the arguments passed on; the tests
+# that failed become the tier's detail.
 orvik_ctest() {
   local folder="$1"
   shift
   (cd "$folder" && ctest --output-on-failure --timeout 600 "$@") && return 0
   local failed="$folder/Testing/Temporary/LastTestsFailed.log"
-  [ -f "$failed" ] && sed 's/^[0-9]*:/    /' "$failed" >&2
+  if [ -f "$failed" ]; then
+    orvik_tier_detail="$(sed 's/^[0-9]*://' "$failed" | paste -sd ' ')"
+  else
+    orvik_tier_detail="ctest failed"
+  fi
   return 1
 }
 

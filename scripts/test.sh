@@ -6,12 +6,12 @@ set -euo pipefail
 orvik_install "${orvik_packages_build[@]}" "${orvik_packages_test[@]}"
 
 main_tier() {
-  orvik_build || return 1
+  orvik_build || { orvik_tier_detail="the build failed"; return 1; }
   orvik_ctest "$ORVIK_BUILD"
 }
 # The unit tier again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitizer_tier() {
-  orvik_build_sanitized || return 1
+  orvik_build_sanitized || { orvik_tier_detail="the build failed"; return 1; }
   orvik_ctest "$ORVIK_SANITIZE_BUILD" -L unit
 }
 

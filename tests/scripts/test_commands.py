@@ -46,7 +46,10 @@ class StandIns:
         self.failing = os.path.join(work, "failing")
         os.makedirs(self.bin)
         os.makedirs(self.failing)
-        write_tool(self.bin, "cmake", 'echo "cmake $*" >> "%s"\n' % self.log)
+        # A build fails in the folders named in failing/ with "build".
+        write_tool(self.bin, "cmake", """echo "cmake $*" >> "{log}"
+if [ "$1" = --build ] && [ -f "{failing}/$(basename "$2").build" ]; then exit 1; fi
+""".format(log=self.log, failing=self.failing))
         write_tool(self.bin, "ctest", """echo "ctest $(pwd) $*" >> "{log}"
 name=$(basename "$(pwd)")
 if [ -f "{failing}/$name" ]; then
@@ -59,6 +62,9 @@ fi
     def fail_in(self, folder_name, tests):
         with open(os.path.join(self.failing, folder_name), "w") as f:
             f.write("".join("%d:%s\n" % (i + 1, t) for i, t in enumerate(tests)))
+
+    def fail_build_in(self, folder_name):
+        open(os.path.join(self.failing, folder_name + ".build"), "w").close()
 
     def calls(self):
         try:
@@ -129,7 +135,18 @@ def case_test_runs_every_tier(args, work):
     tail = output[output.rfind("FAILED"):] if "FAILED" in output else ""
     check("build/" in tail and "build-sanitize/" in tail, "the verdict does not list both tiers:\n" + tail)
     for test in ("test_countdown", "desktop_default_layout", "test_batch_launch"):
-        check(test in output, "the output does not name the failed test " + test)
+        check(test in tail, "the verdict does not name the failed test " + test)
+
+
+def case_test_goes_on_after_a_failed_build(args, work):
+    stand_ins = StandIns(work)
+    stand_ins.fail_build_in("build")
+    status, output = run_script(args, work, stand_ins, "test.sh")
+    check(status != 0, "test.sh passed although the build failed")
+    ran = [c.split()[1] for c in stand_ins.calls() if c.startswith("ctest ")]
+    check(ran == [os.path.join(work, "build-sanitize")], "ctest ran in %s, not in build-sanitize only" % ran)
+    tail = output[output.rfind("FAILED"):] if "FAILED" in output else ""
+    check("build/: the build failed" in tail, "the verdict does not say the build failed:\n" + tail)
 
 
 def case_test_passes_when_all_pass(args, work):
@@ -164,6 +181,7 @@ exit 1
 CASES = {
     "run_builds_only_the_program": case_run_builds_only_the_program,
     "test_runs_every_tier": case_test_runs_every_tier,
+    "test_goes_on_after_a_failed_build": case_test_goes_on_after_a_failed_build,
     "test_passes_when_all_pass": case_test_passes_when_all_pass,
     "xvfb_failure_explained": case_xvfb_failure_explained,
 }
