@@ -1,13 +1,16 @@
 #include "platform/Form.h"
 #include "platform/PlatformChoice.h"
+#include "platform/ProgramProcess.h"
 #include "platform/WindowCentring.h"
 #include "platform/WindowFont.h"
 #include "scheduler/FrmMain.h"
+#include "scheduler/ProgramExit.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    keepInheritedDescriptorsToOurselves();
     std::vector<char *> args = platformchoice::arguments(argc, argv);
     int count = int(args.size()) - 1;
     QApplication app(count, args.data());
@@ -19,6 +22,7 @@ int main(int argc, char *argv[])
     installFontSubstitutes();
 
     FrmMain &main = DefaultInstance<FrmMain>::load();
+    endOnStopSignals([&main] { main.programExit().stopRequested(); });
     centreOnScreen(&main);
     DefaultInstance<FrmMain>::show();
     return app.exec();
