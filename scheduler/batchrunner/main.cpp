@@ -65,7 +65,6 @@ void writeAll(int fd, const std::string &text)
 
 int fail(const std::string &what, int status = 1)
 {
-    // The scheduler may be gone: its pipe must not kill us before stderr is written.
     std::signal(SIGPIPE, SIG_IGN);
     writeAll(errorFd, "orvik-batch-runner: " + what + "\n");
     if (reportFd >= 0)
@@ -209,6 +208,8 @@ int execQuietly(const char *path, char *const args[], bool searchPath)
 {
     if (reportFd >= 0)
         writeAll(reportFd, runnerreport::kStarting);
+    // The program gets the default, not the scheduler's absence ignored.
+    std::signal(SIGPIPE, SIG_DFL);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null >= 0) {
         ::dup2(null, STDERR_FILENO);
@@ -227,6 +228,9 @@ int execQuietly(const char *path, char *const args[], bool searchPath)
 
 int main(int argc, char *argv[])
 {
+    // The scheduler may have ended since it started us (the session is
+    // ending): its report pipe must not kill us before the program starts.
+    std::signal(SIGPIPE, SIG_IGN);
     int batchFd = -1;
     bool batchFdGiven = false;
     int first = 1;

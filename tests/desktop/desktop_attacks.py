@@ -137,7 +137,8 @@ def case_shared_folder_attacked(case):
                 case.bus.wait(lambda: ok.name == "Cancel", "the countdown to start", 5)
                 what = "%s, launch %d" % (mode, launch + 1)
                 case.bus.wait(lambda: ok.name == "OK" or case.screen.windows("Error"), what + ": the task to complete", 15)
-                check(not case.screen.windows("Error"), "%s: an error box: %r" % (what, error_texts(case)))
+                if case.screen.windows("Error"):
+                    raise AssertionError("%s: an error box: %r" % (what, error_texts(case)))
                 case.bus.wait(lambda: len(read_lines(marker)) > before or read_lines(pwned), what + ": a program to start", 5)
                 time.sleep(0.5)
                 check_equal(read_lines(pwned), [], what + ": the other user's script ran as this user")
