@@ -150,10 +150,11 @@ def case_shared_folder_attacked(case):
         other.remove()
 
 
-def case_superuser_system_folder(case):
+def launch_from_system_folder(case, extra_env, own_folder):
     """The superuser runs a copy in a folder that only the superuser can
-    change, all the way up (as a package's under /usr): the batch file goes
-    into its own folder, and nothing is written beside the program."""
+    change, all the way up (as a package's under /usr), with `extra_env`:
+    the batch file goes into own_folder() (asked once the desktop runs), and
+    nothing is written beside the program."""
     import shutil
     import stat
     import tempfile
@@ -168,18 +169,34 @@ def case_superuser_system_folder(case):
             shutil.copy2(os.path.join(case.args.bin_dir, binary), folder)
         before = sorted(os.listdir(folder))
         program, marker = make_recorder(case, "record start.sh")
-        adopt(case, *start_in(case, folder))
+        adopt(case, *start_in(case, folder, extra_env=extra_env))
         case.type_program(program)
         case.set_seconds("01")
         case.screen.key("alt+o")
-        case.bus.wait(lambda: read_lines(marker), "the program to start", 15)
+        case.bus.wait(lambda: read_lines(marker) or case.screen.windows("Error"), "the program to start", 15)
+        if case.screen.windows("Error"):
+            raise AssertionError("an error box: %r" % error_texts(case))
         case.wait_idle()
-        own = os.path.join(case.session.env["XDG_RUNTIME_DIR"], "orvik-task-scheduler", "AppFile.bat")
-        case.bus.wait(lambda: read_bytes(own) == CRLF, "AppFile.bat in the user's own folder, emptied", 5)
+        own = os.path.join(own_folder(), "orvik-task-scheduler", "AppFile.bat")
+        case.bus.wait(lambda: read_bytes(own) == CRLF, "%s, emptied" % own, 5)
         check_equal(sorted(os.listdir(folder)), before, "the program's folder after the launch")
     finally:
         case.session.close()
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def case_superuser_system_folder(case):
+    launch_from_system_folder(case, {}, lambda: case.session.env["XDG_RUNTIME_DIR"])
+
+
+def case_relative_data_home(case):
+    """No runtime folder and a relative XDG_DATA_HOME, which the base
+    directory rules say to ignore: the file goes below ~/.local/share."""
+    home = os.path.join(case.work, "home")
+    os.makedirs(home, mode=0o700)
+    launch_from_system_folder(case, {"XDG_RUNTIME_DIR": "", "XDG_DATA_HOME": "relative/data", "HOME": home},
+                              lambda: os.path.join(home, ".local", "share"))
+    check(not os.path.exists(os.path.join(case.work, "relative")), "a folder made relative to the working folder")
 
 
 # -- a runner that dies ------------------------------------------------------
@@ -441,6 +458,7 @@ def case_stop_signals(case):
 CASES = {
     "shared_folder_attacked": case_shared_folder_attacked,
     "superuser_system_folder": case_superuser_system_folder,
+    "relative_data_home": case_relative_data_home,
     "runner_dies_before_reading": case_runner_dies_before_reading,
     "lock_held_elsewhere": case_lock_held_elsewhere,
     "started_program_holds_no_pipe": case_started_program_holds_no_pipe,
