@@ -230,6 +230,7 @@ private slots:
         QTest::newRow("dangling link") << "dangling" << "it is a symbolic link";
         QTest::newRow("FIFO, nobody reading") << "fifo" << "it is not a regular file";
         QTest::newRow("hard link to a file") << "hard link" << "other hard links";
+        QTest::newRow("another user's file") << "other owner" << "it belongs to another user";
     }
     void batchFileThatIsNotARegularFileOfItsOwnIsRefused()
     {
@@ -250,8 +251,18 @@ private slots:
             QVERIFY(QFile::link(folder->filePath(QStringLiteral("nowhere")), batchFile()));
         else if (kind == "fifo")
             QCOMPARE(::mkfifo(bat.constData(), 0644), 0);
-        else
+        else if (kind == "hard link")
             QCOMPARE(::link(QFile::encodeName(target).constData(), bat.constData()), 0);
+        const QByteArray theirs("\"/opt/theirs\"\r\n");
+        if (kind == "other owner") {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QFile other(batchFile());
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write(theirs);
+            other.close();
+            QCOMPARE(::chown(bat.constData(), 65534, 65534), 0);
+        }
 
         startProgramTask(QStringLiteral("/opt/tool"));
         w->countdown().Timer_Timer();
@@ -264,6 +275,8 @@ private slots:
         QVERIFY(!w->Timer3->isActive());
         QVERIFY(fakes->processes.started.isEmpty());
         QCOMPARE(bytesOf(target), precious);
+        if (kind == "other owner")
+            QCOMPARE(bytesOf(batchFile()), theirs);
         QVERIFY(!QFileInfo(folder->filePath(QStringLiteral("nowhere"))).exists());
 
         // The emptying of a later launch leaves such a file alone as well.
