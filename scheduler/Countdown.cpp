@@ -4,8 +4,8 @@
 #include "platform/RuntimeError.h"
 #include "platform/Services.h"
 #include "scheduler/PeriodValue.h"
-#include "scheduler/ProgramPath.h"
 #include "scheduler/ProgramLauncher.h"
+#include "scheduler/ProgramPath.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
