@@ -145,7 +145,7 @@ def case_shared_folder_attacked(case):
                 check_equal(len(read_lines(marker)), before + 1, what + ": this user's program started")
             other.stop()
         own = os.path.join(case.session.env["XDG_RUNTIME_DIR"], "orvik-task-scheduler", "AppFile.bat")
-        check_equal(read_bytes(own), CRLF, "the batch file in the user's own folder")
+        case.bus.wait(lambda: read_bytes(own) == CRLF, "the batch file in the user's own folder, emptied", 5)
     finally:
         other.remove()
 
