@@ -1,6 +1,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Form.h"
 #include "platform/PlatformChoice.h"
+#include "platform/ProgramProcess.h"
 #include "platform/WindowCentring.h"
 #include "platform/WindowFont.h"
 #include "scheduler/FrmMain.h"
@@ -17,12 +18,14 @@ int main(int argc, char *argv[])
     if (commandline::asksForInformation(argc, argv))
         return commandline::answerInformation(argc, argv);
 
+    keepInheritedDescriptorsToOurselves();
     std::vector<char *> args = platformchoice::arguments(argc, argv);
     int count = int(args.size()) - 1;
     QApplication app(count, args.data());
     installFontSubstitutes();
 
     FrmMain &main = DefaultInstance<FrmMain>::load();
+    endOnStopSignals([&main] { main.programExit().stopRequested(); });
     centreOnScreen(&main);
     DefaultInstance<FrmMain>::show();
     return app.exec();

@@ -5,11 +5,13 @@
 #include <functional>
 
 // The folder that holds AppFile.bat. A per-user install or a portable copy
-// keeps it beside the executable. A system-wide install cannot write there,
-// so the file goes into a folder of this user's own that no other user can
-// write, so that nobody else can plant a line this user's program runs:
-// $XDG_RUNTIME_DIR/orvik-task-scheduler, or the same name in the user's local
-// data folder when there is no usable runtime folder.
+// keeps it beside the executable, when that folder is this user's and no one
+// else can write it. Anywhere else (a system-wide install, the superuser's
+// included, or a folder shared with others) the file goes into a folder of
+// this user's own that no other user can write, so that nobody else can plant
+// a line this user's program runs: $XDG_RUNTIME_DIR/orvik-task-scheduler, or
+// the same name in the user's local data folder when there is no usable
+// runtime folder.
 class BatchFolder {
 public:
     static inline const QString kOwnFolderName = QStringLiteral("orvik-task-scheduler");
@@ -17,10 +19,14 @@ public:
     struct Places {
         QString programFolder;
         QString runtimeFolder;  // $XDG_RUNTIME_DIR, empty when unset
-        QString dataFolder;     // $XDG_DATA_HOME, or ~/.local/share
+        QString dataFolder;     // $XDG_DATA_HOME when absolute, or ~/.local/share
+        unsigned user = currentUser();  // whose folders are this user's own
         // Whether this user may create files in a folder.
         std::function<bool(const QString &folder)> canWrite;
     };
+
+    // The effective user id of this process.
+    static unsigned currentUser();
 
     // The places of this run: the program's folder, its environment, and
     // the system's answer about write access.

@@ -58,12 +58,16 @@ FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOp
     const FileHandle writer(report[1]);
 
     QList<int> inherited{writer.fd()};
-    if (heldOpen.isOpen())
+    QStringList arguments{QStringLiteral("--report-fd=%1").arg(writer.fd())};
+    if (heldOpen.isOpen()) {
+        // The runner reads the very file written here, not whatever the
+        // name may lead to by the time it looks.
         inherited << heldOpen.fd();
+        arguments << QStringLiteral("--batch-fd=%1").arg(heldOpen.fd());
+    }
+    arguments << batchFile;
     const QString folder = services().files->programFolder();
-    services().processes->startInheriting(folder + u'/' + kBatchRunnerName,
-                                          {QStringLiteral("--report-fd=%1").arg(writer.fd()), batchFile},
-                                          folder, inherited);
+    services().processes->startInheriting(folder + u'/' + kBatchRunnerName, arguments, folder, inherited);
     return reader;
 }
 

@@ -11,8 +11,8 @@ QString batchFileLine(const QString &program);
 
 // Asks the system's batch interpreter to run `batchFile` hidden, without
 // waiting. `heldOpen`, the batch file open and locked, is handed to the run,
-// which keeps it until it has read the file. Returns where the run reports a
-// program that cannot be started: a pipe to read until its end, which
-// carries nothing when the program started; empty when the interpreter does
-// not report. Throws RuntimeError when the interpreter cannot be started.
+// which reads the line from it and keeps it until then. Returns where the
+// run reports on the start (platform/RunnerReport.h): a pipe to read until
+// its end; empty when the interpreter does not report. Throws RuntimeError
+// when the interpreter cannot be started.
 FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen);

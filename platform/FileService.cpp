@@ -3,10 +3,8 @@
 #include "platform/RuntimeError.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #ifndef _WIN32
 #include "platform/RegularFile.h"
@@ -24,8 +22,9 @@
 
 namespace {
 
-// Another launch holds the batch file only while its runner reads one line.
-constexpr int kLockWaitMs = 3000;
+// A file that is swapped for another between the open and the lock again
+// and again is not worth more tries.
+constexpr int kSwapTries = 3;
 
 RuntimeError cannotWrite(const QString &path, const QString &reason)
 {
@@ -141,21 +140,21 @@ void DiskFileService::writeTextFile(const QString &path, const QStringList &line
 
 FileHandle DiskFileService::writeLockedTextFile(const QString &path, const QStringList &lines)
 {
-    const QDeadlineTimer deadline(kLockWaitMs);
-    for (;;) {
+    for (int attempt = 1;; ++attempt) {
         FileHandle file = openRegular(path, regularfile::Access::ReadWriteCreate);
-        if (tryLock(file)) {
-            if (!stillNamed(path, file))
-                continue;
-            replaceContent(path, file, encodeTextLines(lines));
-            return file;
+        if (!tryLock(file)) {
+            if (errno != EWOULDBLOCK)
+                throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+            // Never waited for: the caller tries again later.
+            throw BusyError(QStringLiteral("Cannot write \"%1\": another process has locked it").arg(path));
         }
-        if (errno != EWOULDBLOCK)
-            throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
-        if (deadline.hasExpired())
-            throw cannotWrite(path, QStringLiteral("another launch has held it for more than %1 seconds")
-                                        .arg(kLockWaitMs / 1000));
-        QThread::msleep(5);
+        if (!stillNamed(path, file)) {
+            if (attempt < kSwapTries)
+                continue;
+            throw cannotWrite(path, QStringLiteral("it keeps being replaced while it is opened"));
+        }
+        replaceContent(path, file, encodeTextLines(lines));
+        return file;
     }
 }
 

@@ -38,9 +38,9 @@ public:
     virtual void writeTextFile(const QString &path, const QStringList &lines) = 0;
 
     // As writeTextFile, under the file's exclusive lock, which other
-    // instances of the program honour; waits a few seconds at most for
-    // another holder. Returns the file still open and locked: the lock lasts
-    // until every copy of the descriptor is closed.
+    // instances of the program honour. Never waits: throws BusyError while
+    // another process holds the lock. Returns the file still open and
+    // locked: the lock lasts until every copy of the descriptor is closed.
     virtual FileHandle writeLockedTextFile(const QString &path, const QStringList &lines) = 0;
 
     enum class Rewrite { Done, NotOurs, Busy };

@@ -1,5 +1,7 @@
 #include "platform/LaunchReport.h"
 
+#include "platform/RunnerReport.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -20,9 +22,10 @@ constexpr int kGiveUpMs = 60 * 1000;
 
 }  // namespace
 
-LaunchReport::LaunchReport(FileHandle pipe, QObject *parent)
+LaunchReport::LaunchReport(FileHandle pipe, const QString &vanished, QObject *parent)
     : QObject(parent), pipe_(std::move(pipe)),
-      notifier_(new QSocketNotifier(pipe_.fd(), QSocketNotifier::Read, this)), giveUp_(new QTimer(this))
+      notifier_(new QSocketNotifier(pipe_.fd(), QSocketNotifier::Read, this)), giveUp_(new QTimer(this)),
+      vanished_(vanished)
 {
 #ifndef _WIN32
     ::fcntl(pipe_.fd(), F_SETFL, ::fcntl(pipe_.fd(), F_GETFL) | O_NONBLOCK);
@@ -30,7 +33,7 @@ LaunchReport::LaunchReport(FileHandle pipe, QObject *parent)
     connect(notifier_, &QSocketNotifier::activated, this, &LaunchReport::readAvailable);
     giveUp_->setSingleShot(true);
     connect(giveUp_, &QTimer::timeout, this, [this] {
-        said_.clear();
+        said_ = runnerreport::kStarting;  // no news for a minute: not ours to report
         finish();
     });
     giveUp_->start(kGiveUpMs);
@@ -64,8 +67,12 @@ void LaunchReport::finish()
     notifier_->setEnabled(false);
     giveUp_->stop();
     pipe_.close();
-    const QString description = QString::fromLocal8Bit(said_).trimmed();
+    const QByteArray starting(runnerreport::kStarting);
+    const bool started = said_.startsWith(starting);
+    const QString description = QString::fromLocal8Bit(started ? said_.mid(starting.size()) : said_).trimmed();
     deleteLater();
     if (!description.isEmpty())
         emit failed(description);
+    else if (!started)
+        emit failed(vanished_);
 }

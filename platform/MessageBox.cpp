@@ -65,7 +65,28 @@ MsgBoxRequest confirmation(const QString &text, const QString &title)
     return {text, title, MsgButtons::YesNo, MsgIcon::Question, MsgResult::No};
 }
 
+namespace {
+
+// Characters kept on each side of the cut: a path's start and its file name
+// stay readable, and the line stays narrower than any screen.
+constexpr qsizetype kQuotedKept = 48;
+
+// The error texts quote one path, from the first double quote to the last
+// (a path may hold quotes of its own).
+QString elideQuotedPath(const QString &text)
+{
+    const qsizetype open = text.indexOf(u'"');
+    const qsizetype close = text.lastIndexOf(u'"');
+    if (open < 0 || close - open - 1 <= 2 * kQuotedKept + 1)
+        return text;
+    const QString path = text.mid(open + 1, close - open - 1);
+    return text.left(open + 1) + path.left(kQuotedKept) + QChar(0x2026) + path.right(kQuotedKept)
+           + text.mid(close);
+}
+
+}  // namespace
+
 MsgBoxRequest errorBox(const QString &description)
 {
-    return {description, QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok};
+    return {elideQuotedPath(description), QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok};
 }

@@ -39,4 +39,6 @@ inline const QString kAppTitle = QStringLiteral("Orvik Task Scheduler");
 
 // The Yes/No question every confirmation of the program uses.
 MsgBoxRequest confirmation(const QString &text, const QString &title);
+// An "Error" box. A long path quoted in `description` is shortened in its
+// middle, so that the box fits on the screen and the reason after it shows.
 MsgBoxRequest errorBox(const QString &description);

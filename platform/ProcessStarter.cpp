@@ -2,15 +2,16 @@
 
 #include "platform/RuntimeError.h"
 
-#include <QProcess>
-
 #ifdef _WIN32
 #include "platform/Win32Process.h"
 
 #include <QDir>
+#include <QProcess>
 
 #include <stdexcept>
 #endif
+
+#ifdef _WIN32
 
 void DetachedProcessStarter::start(const QString &program, const QStringList &arguments,
                                    const QString &workingFolder, WindowMode mode)
@@ -30,9 +31,12 @@ void DetachedProcessStarter::start(const QString &program, const QStringList &ar
         throw RuntimeError(QStringLiteral("Cannot start \"%1\": %2").arg(program, process.errorString()));
 }
 
+#endif
+
 #ifndef _WIN32
 
 #include <QFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -40,8 +44,13 @@ void DetachedProcessStarter::start(const QString &program, const QStringList &ar
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#if __has_include(<linux/close_range.h>)
+#include <linux/close_range.h>
+#endif
 
 extern char **environ;
 
@@ -53,10 +62,24 @@ void writeErrno(int fd, int error)
     }
 }
 
-}  // namespace
+// In a child between fork and exec: every descriptor from 3 on closes on exec.
+void closeAllOnExec(long openMax)
+{
+#if defined(CLOSE_RANGE_CLOEXEC) && defined(SYS_close_range)
+    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    for (int fd = 3; fd < openMax; ++fd)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
 
-void DetachedProcessStarter::startInheriting(const QString &program, const QStringList &arguments,
-                                             const QString &workingFolder, const QList<int> &inherited)
+// Starts `program` detached: in a session of its own, no child of ours, with
+// /dev/null as standard input and output and, unless `keepStandardError`,
+// standard error. Of our other descriptors it gets only `inherited`, under
+// the same numbers; in particular nothing we inherited from whoever started
+// us. Throws RuntimeError when it cannot be executed.
+void spawnDetached(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                   const QList<int> &inherited, bool keepStandardError)
 {
     const auto failure = [&](int error) {
         return RuntimeError(QStringLiteral("Cannot start \"%1\": %2")
@@ -75,6 +98,9 @@ void DetachedProcessStarter::startInheriting(const QString &program, const QStri
         argv.push_back(bytes.data());
     argv.push_back(nullptr);
     const std::vector<int> keep(inherited.cbegin(), inherited.cend());
+    long openMax = ::sysconf(_SC_OPEN_MAX);
+    if (openMax < 0 || openMax > 65536)
+        openMax = 65536;
 
     // Carries the errno of a failed exec; closed on exec, so an end of file
     // with nothing in it means the program is running.
@@ -95,15 +121,17 @@ void DetachedProcessStarter::startInheriting(const QString &program, const QStri
         sigset_t none;
         ::sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::signal(SIGPIPE, SIG_DFL);
+        for (int signal : {SIGPIPE, SIGTERM, SIGHUP, SIGINT})
+            ::signal(signal, SIG_DFL);
+        closeAllOnExec(openMax);
         for (int fd : keep)
             ::fcntl(fd, F_SETFD, 0);
-        const int null = ::open("/dev/null", O_RDWR);
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         if (null >= 0) {
             ::dup2(null, STDIN_FILENO);
             ::dup2(null, STDOUT_FILENO);
-            if (null > STDERR_FILENO)
-                ::close(null);
+            if (!keepStandardError)
+                ::dup2(null, STDERR_FILENO);
         }
         if (!folder.isEmpty() && ::chdir(folder.constData()) != 0) {
             writeErrno(started[1], errno);
@@ -130,6 +158,30 @@ void DetachedProcessStarter::startInheriting(const QString &program, const QStri
     ::close(started[0]);
     if (got == static_cast<ssize_t>(sizeof error))
         throw failure(error);
+}
+
+}  // namespace
+
+void DetachedProcessStarter::start(const QString &program, const QStringList &arguments,
+                                   const QString &workingFolder, WindowMode)
+{
+    // A bare name is looked for on PATH, as a shell would.
+    QString path = program;
+    if (!program.contains(u'/')) {
+        path = QStandardPaths::findExecutable(program);
+        if (path.isEmpty())
+            throw RuntimeError(QStringLiteral("Cannot start \"%1\": %2")
+                                   .arg(program, QString::fromLocal8Bit(std::strerror(ENOENT))));
+    }
+    // Shown or hidden, a program started here holds no pipe or terminal of
+    // ours, as one started from the desktop holds none of the desktop's.
+    spawnDetached(path, arguments, workingFolder, {}, false);
+}
+
+void DetachedProcessStarter::startInheriting(const QString &program, const QStringList &arguments,
+                                             const QString &workingFolder, const QList<int> &inherited)
+{
+    spawnDetached(program, arguments, workingFolder, inherited, true);
 }
 
 #endif

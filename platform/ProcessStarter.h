@@ -7,7 +7,8 @@
 enum class WindowMode { Hidden, Shown };
 
 // Starts a program and does not wait for it. Throws RuntimeError when the
-// program cannot be started.
+// program cannot be started. On Unix a started program gets /dev/null as its
+// standard input, output and error and no other descriptor of ours.
 class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
@@ -22,7 +23,8 @@ public:
 #ifndef _WIN32
     // Starts `program` hidden and detached, as start() does, but leaves it
     // our standard error and lets it inherit the open descriptors `inherited`
-    // under the same numbers. Throws RuntimeError when it cannot be executed.
+    // under the same numbers, and no others. Throws RuntimeError when it
+    // cannot be executed.
     virtual void startInheriting(const QString &program, const QStringList &arguments,
                                  const QString &workingFolder, const QList<int> &inherited) = 0;
 #endif

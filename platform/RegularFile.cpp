@@ -46,6 +46,29 @@ const char *refusal(const struct stat &info)
 
 }  // namespace
 
+bool isOwnRegularFile(int fd, Access access, std::string &reason)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    if (const char *why = refusal(info)) {
+        reason = why;
+        return false;
+    }
+    // Another user's file in a folder we share may say whatever they like.
+    if (info.st_uid != ::geteuid()) {
+        reason = "it belongs to another user";
+        return false;
+    }
+    if (access != Access::Read && info.st_nlink > 1) {
+        reason = "it has other hard links, and writing it would change them too";
+        return false;
+    }
+    return true;
+}
+
 int open(const char *path, Access access, std::string &reason)
 {
     // A look before opening: opening a device can have effects of its own.
@@ -66,13 +89,10 @@ int open(const char *path, Access access, std::string &reason)
         return errno == ELOOP ? fail(reason, "it is a symbolic link") : failErrno(reason);
 
     // The name may have been swapped for something else since the look.
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return failErrno(reason, fd);
-    if (const char *why = refusal(info))
-        return fail(reason, why, fd);
-    if (access != Access::Read && info.st_nlink > 1)
-        return fail(reason, "it has other hard links, and writing it would change them too", fd);
+    if (!isOwnRegularFile(fd, access, reason)) {
+        ::close(fd);
+        return -1;
+    }
     // Back to ordinary blocking reads and writes on a regular file.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
@@ -98,12 +118,10 @@ bool readAtMost(int fd, std::size_t limit, std::string &bytes, std::string &reas
     return true;
 }
 
-bool replaceContent(int fd, const std::string &bytes, std::string &reason)
+namespace {
+
+bool writeAt(int fd, const std::string &bytes, std::string &reason)
 {
-    if (::ftruncate(fd, 0) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t put = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
@@ -114,6 +132,34 @@ bool replaceContent(int fd, const std::string &bytes, std::string &reason)
             return false;
         }
         done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool replaceContent(int fd, const std::string &bytes, std::string &reason)
+{
+    // Overwritten in place and cut to size afterwards, never emptied first:
+    // a write that fails (a full disk) puts the old bytes back, which need
+    // no new room.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    std::string old;
+    if (!readAtMost(fd, bytes.size(), old, reason))
+        return false;
+    if (!writeAt(fd, bytes, reason)) {
+        std::string ignored;
+        if (writeAt(fd, old, ignored))
+            (void)::ftruncate(fd, info.st_size);
+        return false;
+    }
+    if (static_cast<off_t>(bytes.size()) != info.st_size && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        reason = std::strerror(errno);
+        return false;
     }
     return true;
 }

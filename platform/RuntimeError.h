@@ -14,3 +14,10 @@ public:
 private:
     QString description_;
 };
+
+// A failure that passes by itself: another process holds what is needed for
+// now, and trying again a little later may well succeed.
+class BusyError : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+};

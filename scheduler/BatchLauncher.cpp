@@ -45,7 +45,9 @@ void BatchLauncher::launch(const QString &program)
     line_ = encodeTextLines(lines);
     emptyingTries_ = 0;
     if (report.isOpen()) {
-        auto *listener = new LaunchReport(std::move(report), this);
+        const QString vanished =
+            QStringLiteral("Cannot start \"%1\": the batch runner ended before it started the program").arg(program);
+        auto *listener = new LaunchReport(std::move(report), vanished, this);
         connect(listener, &LaunchReport::failed, this, &BatchLauncher::programFailed);
     }
     timer3_->start();

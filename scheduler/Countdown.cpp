@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "scheduler/PeriodValue.h"
 #include "scheduler/ProgramLauncher.h"
+#include "scheduler/ProgramPath.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,10 +40,19 @@ QString Countdown::formatRemaining(int seconds)
 
 void Countdown::CmdOK_Click()
 {
-    if (c_.cmdOK->text() == kIdleCaption)
-        start();
-    else
+    if (c_.cmdOK->text() != kIdleCaption) {
         askToCancel();
+        return;
+    }
+    // Refused now rather than at the end of the countdown.
+    if (c_.opSP->isChecked()) {
+        const QString problem = programpath::lengthProblem(c_.txtPrg->text());
+        if (!problem.isEmpty()) {
+            services().messageBox->show(errorBox(problem));
+            return;
+        }
+    }
+    start();
 }
 
 void Countdown::start()
@@ -58,6 +68,8 @@ void Countdown::start()
                     + u':' + c_.periodFields[2]->text());
     c_.timer->start();
     catchUp_.start(services().clock->milliseconds());
+    busyTicks_ = 0;
+    busyReported_ = false;
     enableInputs_(false);
     services().messageBox->prepare();
 }
@@ -90,6 +102,15 @@ void Countdown::Timer_Timer()
             remainingSeconds_ = 0;
         }
         completeTask();
+    } catch (const BusyError &error) {
+        // Another process holds the batch file: never wait for it here. The
+        // task stays pending and the next tick tries again; a holder that
+        // keeps it a few seconds is named, once.
+        if (++busyTicks_ < kBusyTicksBeforeBox || busyReported_)
+            return;
+        busyReported_ = true;
+        QScopedValueRollback guard(tickBoxOpen_, true);
+        services().messageBox->show(errorBox(error.description()));
     } catch (const RuntimeError &error) {
         // The task stays pending; the next tick tries the completion again.
         QScopedValueRollback guard(tickBoxOpen_, true);

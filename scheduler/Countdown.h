@@ -37,6 +37,9 @@ public:
     static inline const QString kPendingCaption = QStringLiteral("&Cancel");
     static inline const QString kLinePrefix = QStringLiteral("Time Remaining for Task ");
     static inline const QString kCancelQuestion = QStringLiteral("Are you sure you want to cancel the task?");
+    // Ticks that find the batch file held by another process before the
+    // "Error" box names it.
+    static constexpr int kBusyTicksBeforeBox = 3;
 
     // `enableInputs` is the window's ED.
     Countdown(const Controls &controls, std::function<void(bool)> enableInputs,
@@ -69,4 +72,6 @@ private:
     // Set while a box opened by a tick is up: the ticks that arrive in its
     // nested event loop must not carry out the action a second time.
     bool tickBoxOpen_ = false;
+    int busyTicks_ = 0;
+    bool busyReported_ = false;
 };

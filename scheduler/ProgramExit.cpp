@@ -47,3 +47,10 @@ void ProgramExit::sessionEnding(QSessionManager &manager)
     }
     services().programEnd->end();
 }
+
+void ProgramExit::stopRequested()
+{
+    // Handled between two events, never inside one: a launch that has written
+    // the batch file has also started the runner that reads it.
+    services().programEnd->end();
+}

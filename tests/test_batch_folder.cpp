@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,7 @@ private slots:
         root = new QTemporaryDir;
         QVERIFY(root->isValid());
         QVERIFY(QDir(root->path()).mkdir(QStringLiteral("program")));
+        QVERIFY(setMode(at(QStringLiteral("program")), 0755));  // whatever the umask
         QVERIFY(QDir(root->path()).mkdir(QStringLiteral("runtime")));
         QVERIFY(setMode(at(QStringLiteral("runtime")), 0700));
         places = {};
@@ -71,6 +73,47 @@ private slots:
         QCOMPARE(BatchFolder::choose(places), places.programFolder);
         QVERIFY(!QFileInfo::exists(ownInRuntime()));
         QVERIFY(!QFileInfo::exists(at(QStringLiteral("home"))));
+    }
+
+    // A program folder that others can change is no place for the file:
+    // another user could put their own AppFile.bat there, or rename one over
+    // ours. It is treated as one this user cannot write.
+    void programFolderOthersCanChangeIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("anyone can write") << "0777";
+        QTest::newRow("anyone can write, sticky") << "01777";
+        QTest::newRow("group can write") << "0775";
+        QTest::newRow("another user's") << "other-owner";
+        QTest::newRow("superuser, in a system folder") << "system";
+    }
+    void programFolderOthersCanChangeIsNotUsed()
+    {
+        QFETCH(QString, kind);
+        if ((kind == "other-owner" || kind == "system") && ::geteuid() != 0)
+            QSKIP("needs root");
+        if (kind == "other-owner") {
+            QCOMPARE(::chown(QFile::encodeName(places.programFolder).constData(), kNobody, kNobody), 0);
+        } else if (kind == "system") {
+            // Root owns it and everything above it, as a package's folder.
+            places.programFolder = QStringLiteral("/usr/lib");
+            places.user = 0;
+        } else {
+            QVERIFY(setMode(places.programFolder, kind.toInt(nullptr, 8)));
+        }
+        QCOMPARE(BatchFolder::choose(places), ownInRuntime());
+        QCOMPARE(modeOf(ownInRuntime()), 0700);
+        QVERIFY(!QFileInfo::exists(places.programFolder + QStringLiteral("/AppFile.bat")));
+    }
+
+    // The superuser's own copy outside the system folders (a build, a
+    // portable copy) keeps the file beside itself like anyone's.
+    void superusersCopyOutsideTheSystemFoldersKeepsTheFileBesideIt()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root");
+        places.user = 0;
+        QCOMPARE(BatchFolder::choose(places), places.programFolder);
     }
 
     // Writing into a folder that is gone fails, and says so, where it always did.
@@ -221,15 +264,45 @@ private slots:
     }
 
     // The places of a real run come from the program and its environment.
+    // A relative XDG_DATA_HOME is ignored, as the base-directory rules say.
+    void currentPlacesFollowTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("dataHome");  // "unset", or the value
+        QTest::addColumn<QString>("expected");  // relative to the temporary root
+        QTest::newRow("absolute") << "<root>/data" << "data";
+        QTest::newRow("relative") << "data" << "home/.local/share";
+        QTest::newRow("dot-relative") << "./data" << "home/.local/share";
+        QTest::newRow("empty") << "" << "home/.local/share";
+        QTest::newRow("unset") << "unset" << "home/.local/share";
+    }
     void currentPlacesFollowTheEnvironment()
     {
+        QFETCH(QString, dataHome);
+        QFETCH(QString, expected);
+        const QByteArray savedHome = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", savedHome);
+            qunsetenv("XDG_DATA_HOME");
+        });
+        qputenv("HOME", QFile::encodeName(at(QStringLiteral("home"))));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(at(QStringLiteral("runtime"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(at(QStringLiteral("data"))));
+        if (dataHome == "unset")
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", QFile::encodeName(QString(dataHome).replace(QStringLiteral("<root>"), root->path())));
         const BatchFolder::Places current = BatchFolder::current();
         QCOMPARE(current.runtimeFolder, at(QStringLiteral("runtime")));
-        QCOMPARE(current.dataFolder, at(QStringLiteral("data")));
+        QCOMPARE(current.dataFolder, at(expected));
+        QCOMPARE(current.user, unsigned(::geteuid()));
         QVERIFY(current.canWrite(at(QStringLiteral("program"))));
         QVERIFY(!current.canWrite(at(QStringLiteral("no such folder"))));
+
+        // Without a runtime folder the file goes into the usable data folder.
+        BatchFolder::Places places = current;
+        places.runtimeFolder.clear();
+        places.canWrite = [](const QString &) { return false; };
+        places.programFolder = at(QStringLiteral("program"));
+        QCOMPARE(BatchFolder::choose(places), at(expected) + QStringLiteral("/orvik-task-scheduler"));
     }
 };
 

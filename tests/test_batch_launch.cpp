@@ -16,11 +16,14 @@
 #include <QTimer>
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,8 +91,10 @@ private slots:
         QCOMPARE(fakes->processes.started.size(), 1);
         const FakeProcesses::Start run = fakes->processes.started.first();
         QCOMPARE(run.program, folder->filePath(QStringLiteral("orvik-batch-runner")));
-        QCOMPARE(run.arguments.size(), 2);
+        QCOMPARE(run.arguments.size(), 3);
         QVERIFY2(run.arguments.first().startsWith(QStringLiteral("--report-fd=")), qPrintable(run.arguments.first()));
+        // The runner reads the file written here, handed over open.
+        QVERIFY2(run.arguments.at(1).startsWith(QStringLiteral("--batch-fd=")), qPrintable(run.arguments.at(1)));
         QCOMPARE(run.arguments.last(), batchFile());
         QCOMPARE(run.workingFolder, folder->path());
         QCOMPARE(run.mode, WindowMode::Hidden);
@@ -225,6 +230,7 @@ private slots:
         QTest::newRow("dangling link") << "dangling" << "it is a symbolic link";
         QTest::newRow("FIFO, nobody reading") << "fifo" << "it is not a regular file";
         QTest::newRow("hard link to a file") << "hard link" << "other hard links";
+        QTest::newRow("another user's file") << "other owner" << "it belongs to another user";
     }
     void batchFileThatIsNotARegularFileOfItsOwnIsRefused()
     {
@@ -245,8 +251,18 @@ private slots:
             QVERIFY(QFile::link(folder->filePath(QStringLiteral("nowhere")), batchFile()));
         else if (kind == "fifo")
             QCOMPARE(::mkfifo(bat.constData(), 0644), 0);
-        else
+        else if (kind == "hard link")
             QCOMPARE(::link(QFile::encodeName(target).constData(), bat.constData()), 0);
+        const QByteArray theirs("\"/opt/theirs\"\r\n");
+        if (kind == "other owner") {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QFile other(batchFile());
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write(theirs);
+            other.close();
+            QCOMPARE(::chown(bat.constData(), 65534, 65534), 0);
+        }
 
         startProgramTask(QStringLiteral("/opt/tool"));
         w->countdown().Timer_Timer();
@@ -259,6 +275,8 @@ private slots:
         QVERIFY(!w->Timer3->isActive());
         QVERIFY(fakes->processes.started.isEmpty());
         QCOMPARE(bytesOf(target), precious);
+        if (kind == "other owner")
+            QCOMPARE(bytesOf(batchFile()), theirs);
         QVERIFY(!QFileInfo(folder->filePath(QStringLiteral("nowhere"))).exists());
 
         // The emptying of a later launch leaves such a file alone as well.
@@ -317,32 +335,191 @@ private slots:
     }
 
     // The runner's word comes after the window went idle: one "Error" box
-    // with what it said, and none when it says nothing.
-    void runnerReportShowsOneErrorBox()
+    // with what it said, none when it said it starts the program, and one
+    // when it ended without a word (killed before it got that far).
+    void runnerReportShowsOneErrorBoxUnlessItStarted_data()
     {
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<QString>("box");  // empty: no box
+        const QByteArray missing("Cannot start \"/nonexistent/tool\": No such file or directory");
+        QTest::newRow("started") << QByteArray("starting\n") << "";
+        QTest::newRow("cannot start") << missing << QString::fromLatin1(missing);
+        QTest::newRow("exec failed after starting")
+            << QByteArray("starting\nCannot start \"/nonexistent/tool\": Exec format error")
+            << "Cannot start \"/nonexistent/tool\": Exec format error";
+        QTest::newRow("died without a word") << QByteArray()
+            << "Cannot start \"/nonexistent/tool\": the batch runner ended before it started the program";
+    }
+    void runnerReportShowsOneErrorBoxUnlessItStarted()
+    {
+        QFETCH(QByteArray, said);
+        QFETCH(QString, box);
         fakes->processes.keepReport = true;
         startProgramTask(QStringLiteral("/nonexistent/tool"));
         w->countdown().Timer_Timer();
         QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
-        QVERIFY(fakes->messageBox.shown.isEmpty());
         QVERIFY(fakes->processes.report.isOpen());
-        const QByteArray said("Cannot start \"/nonexistent/tool\": No such file or directory");
         QCOMPARE(::write(fakes->processes.report.fd(), said.constData(), size_t(said.size())), ssize_t(said.size()));
         QTest::qWait(50);
         QVERIFY(fakes->messageBox.shown.isEmpty());  // not before the runner is done
         fakes->processes.report.close();
+        if (box.isEmpty()) {
+            QTest::qWait(150);
+            QVERIFY(fakes->messageBox.shown.isEmpty());
+            return;
+        }
         QTRY_COMPARE(fakes->messageBox.shown.size(), 1);
         QCOMPARE(fakes->messageBox.shown.first().title, QStringLiteral("Error"));
-        QCOMPARE(fakes->messageBox.shown.first().text, QString::fromLatin1(said));
+        QCOMPARE(fakes->messageBox.shown.first().text, box);
         QTest::qWait(100);
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+    }
 
-        // Started: the pipe ends with nothing said.
-        w->launcher().launch(QStringLiteral("/bin/true"));
-        fakes->processes.report.close();
-        QTest::qWait(100);
+    // Someone else holds the batch file's lock (flock AppFile.bat sleep 40):
+    // no tick waits for it. The task stays pending, each tick tries again,
+    // the third names the cause once, and the launch goes through as soon
+    // as the lock is gone.
+    void lockHeldElsewhereNeverStopsTheWindow()
+    {
+        QFile seed(batchFile());
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write("\r\n");
+        seed.close();
+        const int held = ::open(QFile::encodeName(batchFile()).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+
+        startProgramTask(QStringLiteral("/opt/tool"));
+        for (int tick = 1; tick <= 5; ++tick) {
+            QElapsedTimer took;
+            took.start();
+            w->countdown().Timer_Timer();
+            QVERIFY2(took.elapsed() < 16, qPrintable(QStringLiteral("tick %1 took %2 ms").arg(tick).arg(took.elapsed())));
+            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+            QVERIFY(w->Timer->isActive());
+            QVERIFY(fakes->processes.started.isEmpty());
+            QCOMPARE(fakes->messageBox.shown.size(), tick < Countdown::kBusyTicksBeforeBox ? 0 : 1);
+        }
+        QCOMPARE(fakes->messageBox.shown.first().title, QStringLiteral("Error"));
+        QCOMPARE(fakes->messageBox.shown.first().text,
+                 QStringLiteral("Cannot write \"%1\": another process has locked it").arg(batchFile()));
+        QCOMPARE(bytesOf(batchFile()), kLineEnd);
+
+        ::close(held);
+        w->countdown().Timer_Timer();
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        QCOMPARE(fakes->processes.started.size(), 1);
+        QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/tool\"\r\n"));
+    }
+
+    // A path longer than the system can start is refused at OK with the
+    // limit, however it got into the field; the countdown does not start.
+    void overLongProgramPathIsRefusedAtOK_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<bool>("refused");
+        const QString base = QStringLiteral("/opt/");
+        QTest::newRow("4095 bytes, the limit") << base + QString(4090, u'a') << false << false;
+        QTest::newRow("4096 bytes") << base + QString(4091, u'a') << false << true;
+        QTest::newRow("4096 bytes in 2-byte characters") << base + QString(2046, QChar(0xE9)) << false << true;
+        QTest::newRow("40 KiB pasted") << base + QString(40 * 1024, u'b') << true << true;
+        QTest::newRow("1 MiB pasted") << base + QString(1024 * 1024, u'c') << true << true;
+    }
+    void overLongProgramPathIsRefusedAtOK()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, paste);
+        QFETCH(bool, refused);
+        w->OpSP->setChecked(true);
+        w->TxtPrg->clear();
+        if (paste) {
+            QGuiApplication::clipboard()->setText(path);
+            w->TxtPrg->paste();
+        } else {
+            w->TxtPrg->setText(path);
+        }
+        QVERIFY(w->CmdOK->isEnabled());
+        w->CmdOK->click();
+        if (!refused) {
+            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+            QVERIFY(fakes->messageBox.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        QVERIFY(!w->Timer->isActive());
         QCOMPARE(fakes->messageBox.shown.size(), 1);
+        const MsgBoxRequest box = fakes->messageBox.shown.first();
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("The program path is too long"))
+                     && box.text.endsWith(QStringLiteral("at most 4095 bytes.")),
+                 qPrintable(box.text));
+    }
+
+    // An error about a long path shortens the path in its middle and keeps
+    // the reason whole.
+    void errorBoxShortensALongPathAndKeepsTheReason()
+    {
+        const QString path = QStringLiteral("/opt/start/") + QString(4000, u'x') + QStringLiteral("/tool name");
+        startProgramTask(QStringLiteral("/opt/x"));
+        w->countdown().reportLaunchFailure(QStringLiteral("Cannot start \"%1\": File name too long").arg(path));
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        const QString text = fakes->messageBox.shown.first().text;
+        QVERIFY2(text.size() < 160, qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Cannot start \"/opt/start/xx")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("xx/tool name\": File name too long")), qPrintable(text));
+        QVERIFY(text.contains(QChar(0x2026)));
+    }
+
+    // On a full disk a write that fails leaves the batch file as it was: the
+    // launch reports it, and the file keeps its empty line.
+    void fullDiskLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<int>("pathLength");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("a line within the file's block") << 100 << true;
+        QTest::newRow("a line needing another block") << 4090 << false;
+    }
+    void fullDiskLeavesTheFileAsItWas()
+    {
+        QFETCH(int, pathLength);
+        QFETCH(bool, fits);
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        const QString disk = folder->filePath(QStringLiteral("small disk"));
+        QVERIFY(QDir().mkdir(disk));
+        if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            QSKIP("cannot mount a tmpfs here");
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+        fakes->files.folder = disk;
+        const QString batch = disk + QStringLiteral("/AppFile.bat");
+        QFile seed(batch);
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write("\r\n");
+        seed.close();
+        // Fill the rest of the disk.
+        QFile filler(disk + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        const QString program = QStringLiteral("/opt/") + QString(pathLength, u'p');
+        startProgramTask(program);
+        w->countdown().Timer_Timer();
+        if (fits) {
+            QVERIFY(fakes->messageBox.shown.isEmpty());
+            QCOMPARE(bytesOf(batch), '"' + program.toLocal8Bit() + '"' + kLineEnd);
+            return;
+        }
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        QVERIFY2(fakes->messageBox.shown.first().text.endsWith(QStringLiteral("No space left on device")),
+                 qPrintable(fakes->messageBox.shown.first().text));
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(bytesOf(batch), kLineEnd);
+        QVERIFY(fakes->processes.started.isEmpty());
     }
 
     // Another instance in the folder launched meanwhile: its line is not

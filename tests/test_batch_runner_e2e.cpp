@@ -2,7 +2,9 @@
 // DetachedProcessStarter starts a copy of the real batch runner, and the runner
 // starts a recorder that notes how it was started.
 
+#include "about/SysInfoLauncher.h"
 #include "platform/ProcessStarter.h"
+#include "platform/Registry.h"
 #include "platform/RuntimeError.h"
 #include "scheduler/BatchLauncher.h"
 #include "tests/support/FakeServices.h"
@@ -18,6 +20,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +62,17 @@ QList<QByteArray> recordOf(const QString &program)
     if (!fields.isEmpty() && fields.last().isEmpty())
         fields.removeLast();
     return fields;
+}
+
+// The descriptors the recorder at `program` was started with: "0 /dev/null"...
+QStringList descriptorsOf(const QString &program)
+{
+    QFile file(program + QStringLiteral(".fds"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("no record")};
+    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
 }
 
 // Processes of ours that ended and were never reaped.
@@ -160,7 +175,8 @@ private slots:
 
         const QString folderName = QFileInfo(programFolder).fileName();
         QSet<QString> expected = before;
-        expected << folderName + QStringLiteral("/AppFile.bat") << folderName + u'/' + name + QStringLiteral(".ran");
+        expected << folderName + QStringLiteral("/AppFile.bat") << folderName + u'/' + name + QStringLiteral(".ran")
+                 << folderName + u'/' + name + QStringLiteral(".fds");
         QCOMPARE(everythingUnder(root->path()), expected);
         QVERIFY(!QFile::exists(QStringLiteral("x")));
         QCOMPARE(zombieChildren(), QList<int>());
@@ -393,6 +409,97 @@ private slots:
         QCOMPARE(zombieChildren(), QList<int>());
     }
 
+
+    // A started program gets the standard three on /dev/null and nothing
+    // else of ours: no pipe we were started with (a "| tee" that would then
+    // wait for it), no descriptor we inherited, not our standard error.
+    void startedProgramsGetOnlyTheStandardThree_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("program through the batch runner") << "program";
+        QTest::newRow("system information tool") << "tool";
+    }
+    void startedProgramsGetOnlyTheStandardThree()
+    {
+        QFETCH(QString, how);
+        // What a shell or a desktop may leave open for us: a pipe, and
+        // /dev/null at 10, neither closed on exec.
+        int stray[2];
+        QCOMPARE(::pipe(stray), 0);
+        const int null = ::open("/dev/null", O_RDONLY);
+        QVERIFY(null >= 0);
+        QCOMPARE(::dup2(null, 10), 10);
+        ::close(null);
+        // Our standard error as a pipe, as under "2>&1 | tee log".
+        int errorPipe[2];
+        QCOMPARE(::pipe2(errorPipe, O_CLOEXEC), 0);
+        const int savedError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        QCOMPARE(::dup2(errorPipe[1], STDERR_FILENO), STDERR_FILENO);
+
+        const QString program = programFolder + QStringLiteral("/started tool");
+        QVERIFY(copyBuilt(kRecorder, program, kExecutable));
+        if (how == "program") {
+            launcher->launch(program);
+        } else {
+            fakes->registry.setValue(reg::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                                     QStringLiteral("PATH"), reg::TypeText, QFile::encodeName(program) + '\0');
+            SysInfoLauncher().StartSysInfo();
+        }
+        const bool ran = QTest::qWaitFor([&] { return QFile::exists(program + QStringLiteral(".ran")); }, 5000);
+
+        ::dup2(savedError, STDERR_FILENO);
+        for (int fd : {savedError, errorPipe[0], errorPipe[1], stray[0], stray[1], 10})
+            ::close(fd);
+        QVERIFY(ran);
+        QVERIFY(fakes->messageBox.shown.isEmpty());
+        QCOMPARE(descriptorsOf(program),
+                 (QStringList{"0 /dev/null", "1 /dev/null", "2 /dev/null"}));
+    }
+
+    // The runner reads the file the scheduler wrote and handed over, open
+    // and locked, whatever its name leads to by the time it looks.
+    void runnerReadsTheFileHandedOverNotTheName()
+    {
+        const QString mine = programFolder + QStringLiteral("/mine");
+        const QString theirs = programFolder + QStringLiteral("/theirs");
+        QVERIFY(copyBuilt(kRecorder, mine, kExecutable));
+        QVERIFY(copyBuilt(kRecorder, theirs, kExecutable));
+        const QString written = root->filePath(QStringLiteral("written.bat"));
+        const QString named = programFolder + QStringLiteral("/AppFile.bat");
+        FileHandle held = services().files->writeLockedTextFile(written, {u'"' + mine + u'"'});
+        services().files->writeTextFile(named, {u'"' + theirs + u'"'});
+
+        realProcesses.startInheriting(programFolder + u'/' + kRunner,
+                                      {QStringLiteral("--batch-fd=%1").arg(held.fd()), named}, programFolder,
+                                      {held.fd()});
+        held.close();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mine + QStringLiteral(".ran")), 5000);
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(theirs + QStringLiteral(".ran")));
+    }
+
+    // A runner that dies before it has started the program (killed, out of
+    // memory) says nothing at all: that is a failure, never a start.
+    void runnerThatDiesBeforeStartingIsReported()
+    {
+        const QString runner = programFolder + u'/' + kRunner;
+        QVERIFY(QFile::remove(runner));
+        QFile script(runner);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nkill -KILL $$\n");
+        script.close();
+        QVERIFY(script.setPermissions(kExecutable));
+        const QString program = programFolder + QStringLiteral("/never started");
+        QVERIFY(copyBuilt(kRecorder, program, kExecutable));
+        QSignalSpy failed(launcher.get(), &BatchLauncher::programFailed);
+
+        launcher->launch(program);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QCOMPARE(failed.first().first().toString(),
+                 QStringLiteral("Cannot start \"%1\": the batch runner ended before it started the program").arg(program));
+        QVERIFY(!QFile::exists(program + QStringLiteral(".ran")));
+    }
+
     // Two launches into one folder at the same moment, as two instances
     // whose countdowns end together: each runner reads its own line, and
     // neither emptying wipes the other's line.
@@ -411,7 +518,16 @@ private slots:
             QFile::remove(first + QStringLiteral(".ran"));
             QFile::remove(second + QStringLiteral(".ran"));
             launcher->launch(first);
-            other.launch(second);
+            // While the first runner still holds the file, the second launch
+            // is told so at once and tries again, as its next tick would.
+            for (;;) {
+                try {
+                    other.launch(second);
+                    break;
+                } catch (const BusyError &) {
+                    QTest::qWait(5);
+                }
+            }
             // The first launch's emptying comes while the second's line is there.
             launcher->Timer3_Timer();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first + QStringLiteral(".ran"))

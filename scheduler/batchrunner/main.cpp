@@ -1,6 +1,6 @@
 // orvik-batch-runner: runs AppFile.bat where there is no batch interpreter.
 //
-//     orvik-batch-runner [--report-fd=N] <batch file>
+//     orvik-batch-runner [--report-fd=N] [--batch-fd=M] <batch file>
 //
 // The file's first line is one quoted path. That path is started as it
 // stands: it never reaches a shell, so spaces, quotes, `$(...)`, `;`, `*` and
@@ -9,14 +9,20 @@
 // PATH, as the Windows interpreter does. The runner replaces itself with the
 // started program, so the scheduler has no child left to reap.
 //
+// With --batch-fd the line is read from that descriptor, the very file the
+// scheduler wrote and still holds locked, and the name serves only to name
+// it in messages: nobody can swap another file in under that name meanwhile.
+//
 // When the program cannot be started, the reason goes to standard error and,
-// with --report-fd, to that descriptor, which the scheduler reads. The
-// descriptor is closed on exec: an end of file with nothing written means the
-// program started. Every other inherited descriptor is closed on exec too,
+// with --report-fd, to that descriptor, which the scheduler reads (see
+// platform/RunnerReport.h). Every inherited descriptor is closed on exec,
 // among them the scheduler's lock on the batch file, so the lock is held
-// exactly until the line has been read.
+// exactly until the line has been read. The program gets none of them, and
+// not the scheduler's standard error either: a program started from the
+// desktop holds no pipe of whoever started it.
 
 #include "platform/RegularFile.h"
+#include "platform/RunnerReport.h"
 
 #include <cerrno>
 #include <csignal>
@@ -40,6 +46,9 @@ namespace {
 constexpr std::size_t kMaxLine = 32 * 1024;
 
 int reportFd = -1;
+// Our own messages' way to the scheduler's standard error, which the program
+// does not inherit.
+int errorFd = STDERR_FILENO;
 
 void writeAll(int fd, const std::string &text)
 {
@@ -56,9 +65,8 @@ void writeAll(int fd, const std::string &text)
 
 int fail(const std::string &what, int status = 1)
 {
-    // The scheduler may be gone: its pipe must not kill us before stderr is written.
     std::signal(SIGPIPE, SIG_IGN);
-    writeAll(STDERR_FILENO, "orvik-batch-runner: " + what + "\n");
+    writeAll(errorFd, "orvik-batch-runner: " + what + "\n");
     if (reportFd >= 0)
         writeAll(reportFd, what);
     return status;
@@ -86,18 +94,21 @@ void closeOnExecFrom(int first)
 }
 
 // The program named by the batch file's first line, without its line end
-// and its pair of quotes. False, with `error` set, when there is none.
-bool readProgramLine(const char *file, std::string &program, std::string &error)
+// and its pair of quotes: read from `batchFd` when it is open, else from the
+// file `file` names. False, with `error` set, when there is none.
+bool readProgramLine(const char *file, int batchFd, std::string &program, std::string &error)
 {
     std::string reason;
-    const int fd = regularfile::open(file, regularfile::Access::Read, reason);
-    if (fd < 0) {
+    int fd = batchFd;
+    if (fd >= 0 ? !regularfile::isOwnRegularFile(fd, regularfile::Access::Read, reason)
+                : (fd = regularfile::open(file, regularfile::Access::Read, reason)) < 0) {
         error = "Cannot read " + quoted(file) + ": " + reason;
         return false;
     }
     std::string bytes;
     const bool read = regularfile::readAtMost(fd, kMaxLine + 2, bytes, reason);
-    ::close(fd);
+    if (fd != batchFd)
+        ::close(fd);
     if (!read) {
         error = "Cannot read " + quoted(file) + ": " + reason;
         return false;
@@ -177,26 +188,73 @@ std::string findBareName(const std::string &name, const std::string &folder, boo
     return local;
 }
 
+// A descriptor number given as --name=N, when it is open.
+bool descriptorOption(const char *argument, const char *name, int &fd)
+{
+    const std::size_t length = std::strlen(name);
+    if (std::strncmp(argument, name, length) != 0)
+        return false;
+    char *end = nullptr;
+    const long number = std::strtol(argument + length, &end, 10);
+    if (*end == '\0' && number > STDERR_FILENO && number < 65536
+        && ::fcntl(static_cast<int>(number), F_GETFD) != -1)
+        fd = static_cast<int>(number);
+    return true;
+}
+
+// Replaces the runner with `path`, giving it /dev/null for standard error.
+// Returns the errno of a failed exec, with our standard error back in place.
+int execQuietly(const char *path, char *const args[], bool searchPath)
+{
+    if (reportFd >= 0)
+        writeAll(reportFd, runnerreport::kStarting);
+    // The program gets the default, not the scheduler's absence ignored.
+    std::signal(SIGPIPE, SIG_DFL);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
+    if (searchPath)
+        ::execvp(path, args);
+    else
+        ::execv(path, args);
+    const int why = errno;
+    ::dup2(errorFd, STDERR_FILENO);
+    return why;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
+    // The scheduler may have ended since it started us (the session is
+    // ending): its report pipe must not kill us before the program starts.
+    std::signal(SIGPIPE, SIG_IGN);
+    int batchFd = -1;
+    bool batchFdGiven = false;
     int first = 1;
-    if (argc == 3 && std::strncmp(argv[1], "--report-fd=", 12) == 0) {
-        char *end = nullptr;
-        const long fd = std::strtol(argv[1] + 12, &end, 10);
-        if (*end == '\0' && fd > STDERR_FILENO && fd < 65536 && ::fcntl(static_cast<int>(fd), F_GETFD) != -1)
-            reportFd = static_cast<int>(fd);
-        first = 2;
+    while (first < argc) {
+        if (descriptorOption(argv[first], "--batch-fd=", batchFd))
+            batchFdGiven = true;
+        else if (!descriptorOption(argv[first], "--report-fd=", reportFd))
+            break;
+        ++first;
     }
     if (argc != first + 1)
-        return fail("usage: orvik-batch-runner [--report-fd=N] <batch file>", 2);
+        return fail("usage: orvik-batch-runner [--report-fd=N] [--batch-fd=M] <batch file>", 2);
+    // Never fall back to the name: that is what could have been swapped.
+    if (batchFdGiven && batchFd < 0)
+        return fail("Cannot read " + quoted(argv[first]) + ": the descriptor handed over is not open");
     closeOnExecFrom(STDERR_FILENO + 1);
+    const int savedError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (savedError >= 0)
+        errorFd = savedError;
 
     const char *batchFile = argv[first];
     std::string typed;
     std::string error;
-    if (!readProgramLine(batchFile, typed, error))
+    if (!readProgramLine(batchFile, batchFd, typed, error))
         return fail(error);
 
     char *cwd = ::getcwd(nullptr, 0);
@@ -232,15 +290,13 @@ int main(int argc, char *argv[])
 
     if (::access(program.c_str(), X_OK) == 0) {
         char *const args[] = {program.data(), nullptr};
-        ::execv(program.c_str(), args);
-        return fail(cannotStart(typed, std::strerror(errno)), 127);
+        return fail(cannotStart(typed, std::strerror(execQuietly(program.c_str(), args, false))), 127);
     }
 
     // A document: the desktop's default application opens it.
     char opener[] = "xdg-open";
     char *const args[] = {opener, program.data(), nullptr};
-    ::execvp(opener, args);
-    const int why = errno;
+    const int why = execQuietly(opener, args, true);
     return fail("Cannot open " + quoted(typed) + ": no program to open documents was found (xdg-open: "
                     + std::strerror(why) + ")",
                 127);

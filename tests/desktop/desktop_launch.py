@@ -10,7 +10,7 @@ from cases import (CRLF, TITLE, check, check_equal, make_recorder, program_folde
                    read_lines)
 
 
-def start_in(case, folder, extra_env=None, exclude=()):
+def start_in(case, folder, extra_env=None, exclude=(), output=None, name=None):
     """Starts the program copied into `folder`, as Case.start does, with
     `extra_env`; returns (process, window, bus)."""
     if case.screen is None:
@@ -18,9 +18,9 @@ def start_in(case, folder, extra_env=None, exclude=()):
         from screen import Screen
         case.screen = Screen(case.session.env, case.args.shots, case.name)
     # The first is logged as "scheduler", which the driver prints on failure.
-    name = "scheduler-%d" % len(exclude) if exclude else "scheduler"
+    name = name or ("scheduler-%d" % len(exclude) if exclude else "scheduler")
     process = case.session.launch(name, [os.path.join(folder, "orvik-task-scheduler")],
-                                  cwd=case.work, extra_env=extra_env)
+                                  cwd=case.work, extra_env=extra_env, output=output)
     window = case.screen.wait_window(TITLE, timeout=30, exclude=exclude)
     bus = AccessibilityBus(case.session.env, process.pid)
     case.screen.activate(window)

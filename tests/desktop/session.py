@@ -120,11 +120,12 @@ class Session:
 
     # -- start -------------------------------------------------------------
 
-    def _spawn(self, name, args, env=None, pass_fds=(), cwd=None):
-        log = open(os.path.join(self.work_dir, name + ".log"), "wb")
-        self._log_files.append(log)
+    def _spawn(self, name, args, env=None, pass_fds=(), cwd=None, output=None):
+        if output is None:
+            output = open(os.path.join(self.work_dir, name + ".log"), "wb")
+            self._log_files.append(output)
         process = subprocess.Popen(args, env=env if env is not None else self.env, cwd=cwd,
-                                   stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                                   stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT,
                                    pass_fds=pass_fds, preexec_fn=_die_with_driver)
         self._started.append(process)
         return process
@@ -208,14 +209,19 @@ class Session:
                                 capture_output=True, text=True, timeout=10)
         return result.returncode == 0 and "window id" in result.stdout
 
-    def launch(self, name, args, cwd=None, extra_env=None):
-        """Starts a program on this desktop and returns its Popen."""
+    def launch(self, name, args, cwd=None, extra_env=None, output=None):
+        """Starts a program on this desktop and returns its Popen. Its output
+        goes to the log `name`, or to `output` (a file or pipe) when given."""
         env = dict(self.env)
         env["QT_QPA_PLATFORM"] = "xcb"
         if self.accessibility:
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(extra_env or {})
-        return self._spawn(name, args, env=env, cwd=cwd)
+        return self._spawn(name, args, env=env, cwd=cwd, output=output)
+
+    def run_background(self, name, args, env=None):
+        """Starts a helper process, ended with everything else in close()."""
+        return self._spawn(name, args, env=env)
 
     # -- end ---------------------------------------------------------------
 
