@@ -5,6 +5,7 @@
 #include "platform/WindowCentring.h"
 #include "platform/WindowFont.h"
 #include "scheduler/FrmMain.h"
+#include "scheduler/ProgramExit.h"
 
 #include <QApplication>
 
