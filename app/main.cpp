@@ -10,6 +10,9 @@ int main(int argc, char *argv[])
 {
     std::vector<char *> args = platformchoice::arguments(argc, argv);
     int count = int(args.size()) - 1;
+    // The menu bar is drawn in the window everywhere; asking the session bus
+    // for a global menu would cost a blocking call before the window shows.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("Orvik Task Scheduler"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
