@@ -12,10 +12,7 @@
 #include <QScreen>
 
 PictureForm::PictureForm(const QString &picture, double clientWidthTwips, double clientHeightTwips)
-    : Form(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      picturePath_(picture),
-      picture_(hiDpiPicture(picture, devicePixelRatioF())),
-      pictureScale_(hiDpiScale(devicePixelRatioF()))
+    : Form(nullptr, Qt::Window | Qt::FramelessWindowHint), picturePath_(picture)
 {
     setFixedSize(twips::toPx(clientWidthTwips), twips::toPx(clientHeightTwips));
     setMouseTracking(true);
@@ -35,17 +32,19 @@ void PictureForm::shieldBackground(const LayoutBuilder &layout)
 void PictureForm::setBoxPicture(QLabel *box, const QString &path)
 {
     boxPictures_.append({box, path});
-    box->setPixmap(hiDpiPicture(path, devicePixelRatioF()));
+    if (pictureScale_ != 0)
+        box->setPixmap(hiDpiPicture(path, devicePixelRatioF()));
 }
 
 bool PictureForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+    if (event->type() == QEvent::Show || (event->type() == QEvent::ScreenChangeInternal && pictureScale_ != 0))
         followScreen();
     return Form::event(event);
 }
 
-// Pictures are read again only when the screen needs other files.
+// The pictures are read when the window first shows (a window loaded hidden
+// costs no decoding), and again only when the screen needs other files.
 void PictureForm::followScreen()
 {
     const qreal ratio = devicePixelRatioF();

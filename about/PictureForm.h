@@ -29,7 +29,8 @@ protected:
     static void shieldBackground(const LayoutBuilder &layout);
 
     // Shows a picture of the resources in a picture box of the window, sharp
-    // at the screen's pixel ratio now and on any screen it moves to.
+    // at the screen's pixel ratio when the window shows and on any screen it
+    // moves to.
     void setBoxPicture(QLabel *box, const QString &path);
 
     bool event(QEvent *event) override;
@@ -42,5 +43,5 @@ private:
     QString picturePath_;
     QPixmap picture_;
     QList<std::pair<QPointer<QLabel>, QString>> boxPictures_;
-    int pictureScale_;
+    int pictureScale_ = 0;  // 0: not read yet
 };

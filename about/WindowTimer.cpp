@@ -24,6 +24,12 @@ void WindowTimer::setEnabled(bool enabled)
 
 bool WindowTimer::isTicking() const { return timer_->isActive(); }
 
+void WindowTimer::countHiddenFrom(qint64 since)
+{
+    if (hiddenSince_ >= 0)
+        hiddenSince_ = qMin(hiddenSince_, since);
+}
+
 void WindowTimer::setClock(Clock clock) { clock_ = std::move(clock); }
 
 qint64 WindowTimer::now()

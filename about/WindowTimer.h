@@ -24,8 +24,13 @@ public:
     bool isTicking() const;
     int interval() const { return intervalMs_; }
 
+    // Enabled and hidden, counts the unseen ticks from `since` (a time of
+    // now()) rather than from the moment it was enabled.
+    void countHiddenFrom(qint64 since);
+
     // Tests drive time through this; an empty clock restores the steady one.
     static void setClock(Clock clock);
+    static qint64 now();
 
 signals:
     void timeout();
@@ -36,7 +41,6 @@ protected:
 
 private:
     void update(bool windowVisible);
-    static qint64 now();
 
     QWidget *window_;
     QTimer *timer_;

@@ -110,11 +110,21 @@ frmAbout::frmAbout()
 
 frmAbout::~frmAbout() = default;
 
+void frmAbout::loadPutOff()
+{
+    if (loadPutOffAt_ < 0)
+        loadPutOffAt_ = WindowTimer::now();
+}
+
 void frmAbout::Form_Load()
 {
     links_.colourLinks();
     bounce_->MovingDown = true;
     Timer1->setEnabled(true);
+    if (loadPutOffAt_ >= 0) {
+        Timer1->countHiddenFrom(loadPutOffAt_);
+        loadPutOffAt_ = -1;
+    }
 }
 
 void frmAbout::Form_Unload(bool &)

@@ -25,6 +25,12 @@ public:
 
     LogoBounce &bounce() { return *bounce_; }
 
+    // The window would be loaded hidden now, but is built only when first
+    // shown: its logo then stands where the bounce has led it since this
+    // moment, as if it had been loaded now. The first such moment counts
+    // until the window is loaded.
+    static void loadPutOff();
+
     // Controls, named as in the layout.
     QLabel *PicIcon = nullptr;
     QPushButton *CmdOK, *CmdSysInfo;
@@ -53,4 +59,5 @@ private:
 
     LogoBounce *bounce_;
     LinkLabels links_;
+    static inline qint64 loadPutOffAt_ = -1;
 };

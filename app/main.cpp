@@ -22,6 +22,9 @@ int main(int argc, char *argv[])
     keepInheritedDescriptorsToOurselves();
     std::vector<char *> args = platformchoice::arguments(argc, argv);
     int count = int(args.size()) - 1;
+    // The menu bar is drawn in the window everywhere; asking the session bus
+    // for a global menu would cost a blocking call before the window shows.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(count, args.data());
     installFontSubstitutes();
 

@@ -3,6 +3,8 @@
 //                   one-line repaint costs
 //   --box-after S   a click in the window starts a precise S-second timer that
 //                   shows a message box, which shows how late a box can appear
+//   --size WxH      the window opens at this size, which shows what the
+//                   pixels of a window of another program's size cost
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -63,6 +65,13 @@ int main(int argc, char *argv[])
             box.setText(QStringLiteral("The countdown has run out."));
             box.exec();
         });
+    }
+
+    const qsizetype sizeAt = args.indexOf(QStringLiteral("--size"));
+    if (sizeAt >= 0 && sizeAt + 1 < args.size()) {
+        const QStringList wh = args.at(sizeAt + 1).split(u'x');
+        if (wh.size() == 2)
+            window.setFixedSize(wh.at(0).toInt(), wh.at(1).toInt());
     }
 
     window.show();

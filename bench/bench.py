@@ -82,6 +82,13 @@ class XSession:
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=False,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def window_size(self, window):
+        """(width, height) of a client window, or None."""
+        out = subprocess.run(["xdotool", "getwindowgeometry", str(window)], env=self.env, check=False,
+                             capture_output=True, text=True).stdout
+        match = re.search(r"Geometry: (\d+)x(\d+)", out)
+        return (int(match.group(1)), int(match.group(2))) if match else None
+
     def close(self):
         self.watcher.stop()
         self.input.close()
@@ -320,9 +327,23 @@ def main():
                 time.sleep(max(0.0, program.visible_at + 3 - time.monotonic()))
                 results[key + "_rss"] = resident_mib(program.pid)
                 results[key + "_idle"] = activity(program.pid, 10)
+                if key == "scheduler":
+                    results["scheduler_size"] = session.window_size(program.window)
             finally:
                 program.stop()
             print(f"  idle, {key}: {results[key + '_rss']:.1f} MiB, {results[key + '_idle']}", flush=True)
+
+        # The pixels of a window cost memory in any program (the image Qt
+        # draws into): the bare window once more, at the main window's size.
+        if results.get("scheduler_size"):
+            size = "x".join(map(str, results["scheduler_size"]))
+            program = Running(session, bare + ["--size", size], BARE_TITLE, workdir)
+            try:
+                time.sleep(max(0.0, program.visible_at + 3 - time.monotonic()))
+                results["bare_sized_rss"] = resident_mib(program.pid)
+            finally:
+                program.stop()
+            print(f"  bare window at {size}: {results['bare_sized_rss']:.1f} MiB", flush=True)
 
         program = Running(session, bare + ["--tick"], BARE_TITLE, workdir)
         try:
@@ -376,21 +397,25 @@ def print_table(r):
                      fmt(ratio(sched, bare) if bare is not None and sched is not None else None, "x", 2),
                      target, "-" if ok is None else ("pass" if ok else "FAIL")))
 
+    # The goals: each one against the bare window of this same run.
     row("start to first visible window (median)", r["scheduler_start"], r["bare_start"],
-        "<= 1.15x bare", r["scheduler_start"] <= 1.15 * r["bare_start"], " ms")
+        "<= 1.05x bare", r["scheduler_start"] <= 1.05 * r["bare_start"], " ms")
     row("resident memory 3 s after visible", r["scheduler_rss"], r["bare_rss"],
-        "<= 1.3x bare", r["scheduler_rss"] <= 1.3 * r["bare_rss"], " MiB")
+        "<= 1.10x bare", r["scheduler_rss"] <= 1.10 * r["bare_rss"], " MiB")
+    if "bare_sized_rss" in r:
+        size = "x".join(map(str, r["scheduler_size"]))
+        row(f"  the same, bare window at the main window's {size} px", r["scheduler_rss"],
+            r["bare_sized_rss"], "-", None, " MiB")
     si, bi = r["scheduler_idle"], r["bare_idle"]
-    row("idle: CPU time over 10 s", si["cpu_ms"], bi["cpu_ms"], "-", None, " ms", 2)
-    row("idle: wakeups (voluntary switches)", si["wakeups"], bi["wakeups"], "<= 1 /s",
-        si["wakeups"] <= 1, " /s", 2)
+    row("idle: CPU time over 10 s", si["cpu_ms"], bi["cpu_ms"], "0, as bare", si["cpu_ms"] <= bi["cpu_ms"],
+        " ms", 2)
+    row("idle: wakeups (voluntary switches)", si["wakeups"], bi["wakeups"], "0, as bare",
+        si["wakeups"] <= bi["wakeups"], " /s", 2)
     row("idle: all context switches", si["switches"], bi["switches"], "-", None, " /s", 2)
     st, bt = r["scheduler_tick"], r["bare_tick"]
-    # The bare window's ticking label costs one timer wakeup plus a repaint.
-    repaint = max(0.0, bt["wakeups"] - 1)
     row("countdown: CPU time over 10 s (bare: label ticking)", st["cpu_ms"], bt["cpu_ms"], "-", None, " ms", 2)
     row("countdown: wakeups (bare: label ticking)", st["wakeups"], bt["wakeups"],
-        f"<= 2 + repaint ({2 + repaint:.2f}) /s", st["wakeups"] <= 2 + repaint, " /s", 2)
+        f"<= bare + 0.2 ({bt['wakeups'] + 0.2:.2f}) /s", st["wakeups"] <= bt["wakeups"] + 0.2, " /s", 2)
     row("countdown: all context switches", st["switches"], bt["switches"], "-", None, " /s", 2)
     late = r["ticks_30"]
     row("countdown: ticks, median redraw after OK + n s", statistics.median(late), None, "within 10 ms",
@@ -399,8 +424,10 @@ def print_table(r):
     box = r["drawn"]
     rows.append(("countdown: area redrawn by the ticks", describe_box(box), "-", "-",
                  "the one-line label", "pass" if box and box[3] - box[1] <= 20 else "FAIL"))
+    # A ratio of two offsets near zero says little: the box is compared by
+    # how late it comes, at most as late as the bare window's.
     row("action: message box mapped, from OK + 31 s (30 s)", r["offset_30"], r["bare_offset_30"],
-        "within 10 ms", abs(r["offset_30"]) <= 10, " ms")
+        "<= bare's box", r["offset_30"] <= r["bare_offset_30"], " ms")
     if "offset_300" in r:
         late = r["ticks_300"]
         drift = statistics.mean(late[-10:]) - statistics.mean(late[:10])
@@ -409,8 +436,8 @@ def print_table(r):
         row("countdown 5 min: ticks, latest redraw after OK + n s", max(late), None, "-", None, " ms")
         row("countdown 5 min: tick drift, last 10 minus first 10", drift, None, "within 2 ms",
             abs(drift) <= 2, " ms")
-        row("action: message box mapped, from OK + 301 s (5 min)", r["offset_300"], None, "within 10 ms",
-            abs(r["offset_300"]) <= 10, " ms")
+        row("action: message box mapped, from OK + 301 s (5 min)", r["offset_300"], r["bare_offset_30"],
+            "<= bare's box (30 s)", r["offset_300"] <= r["bare_offset_30"], " ms")
     else:
         rows.append(("countdown 5 min (bench/run.sh --long)", "-", "-", "-", "-", "-"))
 
@@ -420,6 +447,7 @@ def print_table(r):
     for line in [header, tuple("-" * w for w in widths)] + rows:
         print("  ".join(str(cell).ljust(w) for cell, w in zip(line, widths)).rstrip())
     print()
+    print("Targets compare with the bare window measured in this same run (one QMainWindow with a label).")
     print("CPU time from /proc/<pid>/task/*/schedstat (ns); utime+stime agree within their 10 ms ticks.")
     print("Wakeups: voluntary context switches of all threads, per second; all switches add the")
     print("  preemptions, which depend on what else runs.")
@@ -428,6 +456,8 @@ def print_table(r):
     print("OK time: the X server's acknowledgement of the fake button release that clicks OK.")
     print("The bare window's action is a QMessageBox shown by a precise single-shot timer that a click")
     print("  starts: what Qt and the window manager need to put a first box on the screen.")
+    print("Start-up and the box are wall-clock times: on a machine that runs other work they wobble;")
+    print("  compare runs made on a quiet machine.")
 
 
 if __name__ == "__main__":

@@ -63,6 +63,13 @@ public:
     // True only while shown; loads a window that is not loaded, hidden.
     static bool visible() { return load().isVisible(); }
 
+    // True only while shown; a window that is not loaded stays so.
+    static bool shown()
+    {
+        const T *form = loaded();
+        return form && form->isVisible();
+    }
+
     static void unload()
     {
         if (T *form = loaded())

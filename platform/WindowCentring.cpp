@@ -23,7 +23,12 @@ public:
         window->installEventFilter(this);
         // Some window systems never tell the frame (Wayland), and there the
         // compositor places the window anyway: stop waiting after a while.
-        QTimer::singleShot(5000, this, &QObject::deleteLater);
+        // The timer is ours, so it goes with us once the frame is centred
+        // and never wakes the idle program.
+        auto *giveUp = new QTimer(this);
+        giveUp->setSingleShot(true);
+        connect(giveUp, &QTimer::timeout, this, &QObject::deleteLater);
+        giveUp->start(5000);
     }
 
 protected:

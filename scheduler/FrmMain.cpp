@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowFront.h"
+#include "platform/WindowIcon.h"
 #include "platform/UpDown.h"
 #include "platform/WindowFont.h"
 #include "scheduler/ActionChooser.h"
@@ -25,7 +26,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,7 +55,7 @@ FrmMain::FrmMain()
                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kAppTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/orvik.png")));
+    setWindowIcon(pictureIcon(QStringLiteral(":/assets/orvik.png"), "PNG"));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     menuBar = new QMenuBar(this);

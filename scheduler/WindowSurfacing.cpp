@@ -75,13 +75,18 @@ void WindowSurfacing::Form_Activate(QWindow *from)
     if (!firstActivation_ && !cameFromThisProgram(from))
         return;
     firstActivation_ = false;
-    // Asking loads a window that is not loaded, hidden.
-    if (DefaultInstance<FrmOrvik>::visible()) {
+    // Asking whether a window is visible would load it hidden. A hidden
+    // window shows nothing and is not on the accessibility bus, so its load
+    // waits until it is first shown; only the About window's logo would
+    // have moved meanwhile, and the About window is told since when.
+    if (DefaultInstance<FrmOrvik>::shown()) {
         services().beep->beep();
         DefaultInstance<FrmOrvik>::show();
         return;
     }
-    if (DefaultInstance<frmAbout>::visible()) {
+    if (!DefaultInstance<frmAbout>::loaded())
+        frmAbout::loadPutOff();
+    if (DefaultInstance<frmAbout>::shown()) {
         services().beep->beep();
         DefaultInstance<frmAbout>::show();
     }

@@ -9,11 +9,13 @@
 #include "tests/support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 class TestExitAndSurfacing : public QObject, protected MainWindowFixture {
     Q_OBJECT
@@ -101,13 +103,17 @@ private slots:
         QCOMPARE(DefaultInstance<frmAbout>::loaded(), about);  // no second About window
     }
 
-    void firstActivationLoadsBothHiddenWithoutABeep()
+    // The first activation asks about the other two windows without a beep,
+    // and builds neither of them: the program starts with the main window
+    // alone, and the others are built when the user first opens them.
+    void firstActivationBuildsNoHiddenWindowAndDoesNotBeep()
     {
-        QVERIFY(DefaultInstance<FrmOrvik>::loaded());
-        QVERIFY(DefaultInstance<frmAbout>::loaded());
-        QVERIFY(!DefaultInstance<FrmOrvik>::loaded()->isVisible());
-        QVERIFY(!DefaultInstance<frmAbout>::loaded()->isVisible());
+        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
+        QVERIFY(!DefaultInstance<frmAbout>::loaded());
         QCOMPARE(fakes->beep.count, 0);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                             [this](QWidget *window) { return window != w && qobject_cast<Form *>(window); }));
     }
 
     void activationBringsTheOtherWindowsBack()

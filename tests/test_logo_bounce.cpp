@@ -1,5 +1,6 @@
 #include "about/LogoBounce.h"
 #include "about/WindowTimer.h"
+#include "scheduler/WindowSurfacing.h"
 #include "support/AboutWindows.h"
 #include "support/FakeServices.h"
 
@@ -169,6 +170,36 @@ private slots:
         QCOMPARE(logoTop(*form), qRound(twips::fromPx(twips::toPx(top))));
         QCOMPARE(form->bounce().MovingDown, movingDown);
         QVERIFY(form->Timer1->isTicking());
+    }
+
+    // The main window's first activation would load the About window hidden;
+    // built only when the user opens it, the window still shows the logo
+    // where the bounce has led it since that activation.
+    void openedLaterShowsWhereThePathFromTheFirstActivationLed_data()
+    {
+        shownAfterLoadingHiddenShowsWhereThePathLed_data();
+    }
+    void openedLaterShowsWhereThePathFromTheFirstActivationLed()
+    {
+        QFETCH(qint64, hiddenMs);
+        QFETCH(int, top);
+        QFETCH(bool, movingDown);
+
+        QWidget main;
+        WindowSurfacing surfacing(&main);
+        surfacing.Form_Activate(nullptr);
+        now += hiddenMs;
+        frmAbout &form = DefaultInstance<frmAbout>::show();
+        QCOMPARE(form.bounce().top(), float(top));
+        QCOMPARE(logoTop(form), qRound(twips::fromPx(twips::toPx(top))));
+        QCOMPARE(form.bounce().MovingDown, movingDown);
+        QVERIFY(form.Timer1->isTicking());
+
+        // A window loaded afresh after this one starts from the layout.
+        form.CmdOK->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        now += hiddenMs;
+        QCOMPARE(DefaultInstance<frmAbout>::show().bounce().top(), 500.0f);
     }
 
     void stoppedWhileShownStaysPutAcrossHiddenTime()
