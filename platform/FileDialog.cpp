@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include <QCollator>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -19,6 +21,38 @@ public:
     void entryChosen() { invalidateFilter(); }
 
 protected:
+    // Qt's proxy would compare the texts shown ("2.00 KiB" before "9 bytes",
+    // "13 Dec 2026" before "20 Nov 2024"). Order as the desktop's file
+    // dialogs do instead: folders first in either direction, sizes and dates
+    // by value, names in natural order without regard to case.
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        const auto *files = static_cast<const QFileSystemModel *>(sourceModel());
+        const bool leftIsFolder = files->isDir(left);
+        if (leftIsFolder != files->isDir(right))
+            return leftIsFolder == (sortOrder() == Qt::AscendingOrder);
+        switch (left.column()) {
+        case 1:
+            if (files->size(left) != files->size(right))
+                return files->size(left) < files->size(right);
+            break;
+        case 2:
+            if (const int types = names_.compare(files->type(left), files->type(right)))
+                return types < 0;
+            break;
+        case 3:
+            if (files->lastModified(left) != files->lastModified(right))
+                return files->lastModified(left) < files->lastModified(right);
+            break;
+        default:
+            break;
+        }
+        const QString leftName = files->fileName(left), rightName = files->fileName(right);
+        if (const int byName = names_.compare(leftName, rightName))
+            return byName < 0;
+        return leftName < rightName;
+    }
+
     bool filterAcceptsRow(int row, const QModelIndex &parent) const override
     {
         const FileFilter *filter = chosen();
@@ -39,7 +73,21 @@ private:
         return nullptr;
     }
 
+    static QCollator naturalOrder()
+    {
+        // The C locale's collator compares plain code points; the English
+        // one orders letters alike and knows numbers ("file9" before "file10").
+        QLocale locale;
+        if (locale.language() == QLocale::C)
+            locale = QLocale(QLocale::English);
+        QCollator collator(locale);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        return collator;
+    }
+
     QFileDialog &dialog_;
+    const QCollator names_ = naturalOrder();
     const QList<FileFilter> filters_;
     const QStringList entries_;
 };
