@@ -55,7 +55,7 @@ FrmMain::FrmMain()
                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kAppTitle);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/orvik.png")));
+    setWindowIcon(QIcon(kAppIconFile));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     menuBar = new QMenuBar(this);
