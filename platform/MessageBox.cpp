@@ -51,7 +51,8 @@ MsgResult QtMessageBox::show(const MsgBoxRequest &request)
     box.setText(request.text);
     box.setWindowIcon(QIcon(kAppIconFile));
     if (request.icon == MsgIcon::Question) {
-        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        // The size Qt's bitmap has always had on screen.
+        const int size = qMin(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box), 32);
         box.setIconPixmap(questionMark(size, box.devicePixelRatio()));
     }
     if (request.buttons == MsgButtons::YesNo) {

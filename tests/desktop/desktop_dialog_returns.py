@@ -4,9 +4,10 @@ boxes, those the About window opens too, on a screen that scales by two."""
 
 import os
 import time
+from collections import Counter
 
 from cases import TITLE, check, check_equal, make_recorder, px
-from desktop_about_wm import bluish, pixels, start_with
+from desktop_about_wm import bluish, count, pixels, start_with
 from desktop_screen_reader import focused
 
 BROWSE_TITLE = "Select a Program"
@@ -59,8 +60,8 @@ def has_icon(screen, window):
 
 def steep_steps(rows):
     """Neighbouring pixels whose brightness differs by more than 110: many on
-    the edges of a mark drawn for the screen, hardly any on one whose edges
-    were blurred by scaling a smaller bitmap up."""
+    the edges of a mark drawn for the screen, few on one whose edges were
+    blurred by scaling a smaller bitmap up."""
     def light(p):
         return (p[0] * 30 + p[1] * 59 + p[2] * 11) // 100
     steps = 0
@@ -73,17 +74,18 @@ def steep_steps(rows):
     return steps
 
 
-def question_mark(screen, box, what):
-    """The box's question mark: the rows of its bounding box on screen."""
+def box_icon(screen, box, what):
+    """The icon at the top left of a box: the rows of what differs from the
+    box's background there."""
     shot = screen.screenshot(what)
-    x, y, w, h = screen.geometry(box)
-    area = pixels(shot, (x, y, min(w, 200), h - 90))
-    marked = [(i, j) for j, row in enumerate(area) for i, p in enumerate(row) if bluish(p)]
-    check(len(marked) > 400, "%s shows a question mark of %d blue pixels" % (what, len(marked)))
-    left, right = min(i for i, _ in marked), max(i for i, _ in marked)
-    top, bottom = min(j for _, j in marked), max(j for _, j in marked)
-    check(right - left >= 56 and bottom - top >= 56, "%s: the question mark is %dx%d device pixels"
-          % (what, right - left + 1, bottom - top + 1))
+    x, y, _, _ = screen.geometry(box)
+    area = pixels(shot, (x, y, 110, 110))
+    background = Counter(p for row in area for p in row).most_common(1)[0][0]
+    drawn = [(i, j) for j, row in enumerate(area) for i, p in enumerate(row)
+             if sum(abs(a - b) for a, b in zip(p, background)) > 40]
+    check(drawn, "%s shows an icon" % what)
+    left, right = min(i for i, _ in drawn), max(i for i, _ in drawn)
+    top, bottom = min(j for _, j in drawn), max(j for _, j in drawn)
     return [row[left:right + 1] for row in area[top:bottom + 1]]
 
 
@@ -117,10 +119,14 @@ def case_message_box_icons_at_scale_2(case):
     box = screen.wait_window("Cancel", timeout=5)
     screen.wait_active(box)
     check(has_icon(screen, box), "the exit question has the program's icon")
-    mark = question_mark(screen, box, "question")
-    steps = steep_steps(mark)
-    check(steps >= 40, "the question mark is soft at scale 2: %d sharp edges in its %dx%d pixels"
-          % (steps, len(mark[0]), len(mark)))
+    icon = box_icon(screen, box, "question")
+    # 32 px at scale 2: about 64 device pixels, drawn for them.
+    check(min(len(icon), len(icon[0])) >= 56, "the question mark is %dx%d device pixels"
+          % (len(icon[0]), len(icon)))
+    check(count(icon, bluish) > 400, "the question mark is blue")
+    steps = steep_steps(icon)
+    check(steps >= 2 * len(icon), "the question mark is soft at scale 2: %d sharp edges in its %dx%d pixels"
+          % (steps, len(icon[0]), len(icon)))
     screen.key("alt+n")
     screen.wait_gone(box)
     check_equal(case.ok_caption(), "Cancel", "the task after No")

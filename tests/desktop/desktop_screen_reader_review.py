@@ -153,6 +153,24 @@ def case_orca_flat_review(case):
     screen = case.screen
     orca = ReviewingOrca(case)
     try:
+        # Both windows were loaded hidden before Orca started. Open and close
+        # them: the main window's activation loads them hidden again, now
+        # under Orca's eyes, which is what users meet.
+        press_slowly(screen, "ctrl+d")
+        about = screen.wait_window("About", timeout=10)
+        screen.wait_active(about)
+        screen.click(about, 8655 // 15 + 8, 105 // 15 + 8)
+        card = screen.wait_window("About", timeout=10, exclude=(about,))
+        screen.wait_active(card)
+        press_slowly(screen, "Escape")
+        screen.wait_gone(card)
+        screen.wait_active(about)
+        press_slowly(screen, "Escape")
+        screen.wait_gone(about)
+        screen.wait_active(main)
+        case.bus.wait(lambda: case.main_frame().has("active"), "the main window to be active")
+        time.sleep(1)
+
         mark = orca.mark()
         press_slowly(screen, "ctrl+d")
         about = screen.wait_window("About", timeout=10)
