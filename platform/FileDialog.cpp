@@ -1,11 +1,13 @@
 #include "platform/FileDialog.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
+#include <QWindow>
 
 namespace {
 
@@ -121,9 +123,31 @@ void configureOpenDialog(QFileDialog &dialog, const QString &title, const QList<
 std::optional<QString> QtFileDialog::openFile(QWidget *parent, const QString &title,
                                               const QList<FileFilter> &filters)
 {
-    QFileDialog dialog(parent);
-    configureOpenDialog(dialog, title, filters);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    std::optional<QString> chosen;
+    {
+        QFileDialog dialog(parent);
+        configureOpenDialog(dialog, title, filters);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().constFirst();
+    }
+    handKeyboardBack(parent);
+    return chosen;
+}
+
+void handKeyboardBack(QWidget *parent)
+{
+    // A popup of the dialog (its name completer) that outlived it would
+    // keep the keyboard grabbed, and a window manager may focus no window
+    // once the dialog is gone: the program would take no key, not even the
+    // desktop's own Alt+Tab. The window that opened the dialog takes the
+    // keyboard back, its focus on the control that opened it.
+    for (int left = 8; left > 0 && QApplication::activePopupWidget(); --left)
+        QApplication::activePopupWidget()->close();
+    if (!parent)
+        return;
+    QWidget *window = parent->window();
+    if (QWindow *handle = window->windowHandle())
+        handle->setKeyboardGrabEnabled(false);
+    if (!window->isActiveWindow())
+        window->activateWindow();
 }
