@@ -6,6 +6,7 @@
 #include "about/frmAbout.h"
 #include "platform/Accessibility.h"
 #include "platform/AutoSizeLabel.h"
+#include "platform/EnterPressesButton.h"
 #include "platform/WindowFont.h"
 #include "platform/WindowManagerHints.h"
 
@@ -95,15 +96,10 @@ void FrmOrvik::Form_MouseMove() { links_.backgroundReset(); }
 
 void FrmOrvik::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (event->key() == Qt::Key_Escape || isEnterKey(event))
         unload();
-        break;
-    default:
+    else
         PictureForm::keyPressEvent(event);
-    }
 }
 
 void FrmOrvik::LblBack_Click() { unload(); }

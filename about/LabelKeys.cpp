@@ -2,6 +2,7 @@
 
 #include "about/LabelEvents.h"
 #include "about/LabelLooks.h"
+#include "platform/EnterPressesButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,8 +32,7 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto *key = static_cast<QKeyEvent *>(event);
-            const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
-                               || key->key() == Qt::Key_Space;
+            const bool press = isEnterKey(key) || key->key() == Qt::Key_Space;
             if (!press || (key->modifiers() & ~Qt::KeypadModifier))
                 return false;
             if (!key->isAutoRepeat())

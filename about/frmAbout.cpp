@@ -10,6 +10,7 @@
 #include "about/frmAboutLayout.h"
 #include "platform/Accessibility.h"
 #include "platform/AutoSizeLabel.h"
+#include "platform/EnterPressesButton.h"
 #include "platform/Twips.h"
 #include "platform/WindowFont.h"
 
@@ -184,13 +185,8 @@ void frmAbout::paintSurface(QPainter &painter)
 
 void frmAbout::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (event->key() == Qt::Key_Escape || isEnterKey(event))
         CmdOK->click();
-        break;
-    default:
+    else
         PictureForm::keyPressEvent(event);
-    }
 }

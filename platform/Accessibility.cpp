@@ -6,8 +6,10 @@
 #include "platform/UpDown.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 
 namespace accessibility {
 namespace {
@@ -230,11 +233,26 @@ private:
     }
 };
 
-// Qt tells screen readers that a control shown again is showing, never
-// that it is visible: a reader that met it hidden and keeps what it learnt
-// goes on taking it for invisible (Orca's "read status bar" then finds no
-// status bar). The control gets a fresh accessible object each time it is
-// shown, announced in place of the old one, which readers read afresh.
+// A control gets a fresh accessible object: the old one is announced gone
+// and the new one created, and screen readers read the new one afresh.
+void renew(QObject *control)
+{
+    QAccessibleInterface *old = QAccessible::queryAccessibleInterface(control);
+    if (!old)
+        return;
+    QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent created(control, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+}
+
+// Qt tells screen readers that a control shown again is showing, never that
+// it is visible, and of a control shown with its window not even that. A
+// reader that met the control hidden keeps what it learnt and goes on taking
+// it for invisible: Orca's flat review skips it, its "read status bar" finds
+// no status bar. So every control of the program's windows is renewed each
+// time it is shown.
 class RenewWhenShown : public QObject {
 public:
     using QObject::QObject;
@@ -242,22 +260,95 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && QAccessible::isActive())
-            renew(watched);
+        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType()
+            || !QAccessible::isActive())
+            return false;
+        auto *control = static_cast<QWidget *>(watched);
+        if (!control->isWindow() && qobject_cast<Form *>(control->window())
+            && !hiddenControls().contains(control))
+            renew(control);
         return false;
     }
+};
 
-private:
-    static void renew(QObject *control)
-    {
-        QAccessibleInterface *old = QAccessible::queryAccessibleInterface(control);
-        if (!old)
+// Qt's accessibility updates pass through here, so that the program can hold
+// one back or follow one up.
+QAccessible::UpdateHandler qtUpdateHandler = nullptr;
+QPointer<QObject> quietSelectionOf;
+
+void forwardUpdate(QAccessibleEvent *event);
+
+// Qt announces a button's new caption with a note that screen readers do
+// not read the name from (Orca keeps saying the old caption, or nothing).
+// The focused button whose caption changed is renewed and focused anew, once
+// the handler that changed it is done, so that its new name is spoken.
+void refocusRenamed(QObject *object)
+{
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    if (!button || !button->hasFocus())
+        return;
+    QTimer::singleShot(0, button, [button] {
+        if (!button->hasFocus() || !QAccessible::isActive())
             return;
-        QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
-        QAccessibleEvent created(control, QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&created);
+        renew(button);
+        QAccessibleEvent focus(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
+void filterUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TextSelectionChanged && quietSelectionOf
+        && event->object() == quietSelectionOf)
+        return;
+    forwardUpdate(event);
+    if (event->type() == QAccessible::NameChanged)
+        refocusRenamed(event->object());
+}
+
+void forwardUpdate(QAccessibleEvent *event)
+{
+    if (qtUpdateHandler) {
+        qtUpdateHandler(event);
+        return;
+    }
+    // Qt hands an update to the platform's bridge only while no handler is set.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
+void installUpdateFilter()
+{
+    static const bool installed = [] {
+        qtUpdateHandler = QAccessible::installUpdateHandler(filterUpdate);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Qt's line edit drops its selection when the focus leaves it, and says so
+// while screen readers still take it for the focused field: Orca then says
+// "Text unselected" on every Tab out of a field whose text was selected on
+// entry, though the user changed nothing. The selection goes quietly.
+class QuietSelectionLoss : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *field = static_cast<QLineEdit *>(watched);
+        // The reasons for which Qt's line edit keeps its selection.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !field->hasSelectedText())
+            return false;
+        quietSelectionOf = field;
+        field->deselect();
+        quietSelectionOf = nullptr;
+        return false;
     }
 };
 
@@ -286,6 +377,8 @@ void installFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        qApp->installEventFilter(new RenewWhenShown(qApp));
+        installUpdateFilter();
         return true;
     }();
     (void)installed;
@@ -348,12 +441,12 @@ void exposeAsButton(QLabel *label, const QString &name, std::function<void()> pr
 void exposeAsStatusBar(QLabel *label)
 {
     exposeControl(label, {QAccessible::StatusBar, QString()});
-    label->installEventFilter(new RenewWhenShown(label));
 }
 
 void exposeAsSpinButton(QLineEdit *field, UpDown *arrows)
 {
     exposeControl(field, {QAccessible::SpinBox, QString(), {}, arrows});
+    field->installEventFilter(new QuietSelectionLoss(field));
     QObject::connect(field, &QLineEdit::textChanged, field, [field, arrows] {
         QAccessibleValueChangeEvent event(field, arrows->value());
         QAccessible::updateAccessibility(&event);
@@ -364,18 +457,6 @@ void hideFromScreenReaders(QWidget *control)
 {
     hiddenControls().insert(control);
     QObject::connect(control, &QObject::destroyed, [](QObject *gone) { hiddenControls().remove(gone); });
-}
-
-void announceShownControls(QWidget *window)
-{
-    if (!QAccessible::isActive())
-        return;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (control->isWindow() || !control->isVisible() || hiddenControls().contains(control))
-            continue;
-        QAccessibleEvent shown(control, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
 }
 
 QString spokenCaption(const QString &caption)

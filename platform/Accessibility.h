@@ -12,7 +12,9 @@ class UpDown;
 namespace accessibility {
 
 // Every top-level Form is shown as a window named by its title (Qt would
-// show a plain widget as an unnamed filler and send no window activation).
+// show a plain widget as an unnamed filler and send no window activation),
+// and every control of a Form is announced afresh each time it is shown, as
+// screen readers keep what they learnt of it while it was hidden.
 // Call once, before or right after the first window is built.
 void exposeFormsAsWindows();
 
@@ -35,17 +37,13 @@ void exposeAsButton(QLabel *label, const QString &name, std::function<void()> pr
 void exposeAsStatusBar(QLabel *label);
 
 // A text field stepped by `arrows`: role spin button, its number as value,
-// the arrows' range as the value's range; value changes are announced.
+// the arrows' range as the value's range; value changes are announced, the
+// selection it loses when the focus leaves is not.
 void exposeAsSpinButton(QLineEdit *field, UpDown *arrows);
 
 // A control that only repeats what another one says (a shadow drawn under
 // a text): left out of its window's accessible children.
 void hideFromScreenReaders(QWidget *control);
-
-// Qt tells screen readers only that the window itself became visible. Its
-// controls were not showing when they were built hidden, and a screen
-// reader that met them then keeps skipping them; tell it they show now.
-void announceShownControls(QWidget *window);
 
 // The text a screen reader should speak for a caption: without its
 // access-key marks ("&&" stays one "&") and without a trailing colon.

@@ -15,8 +15,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            || (key->modifiers() & ~Qt::KeypadModifier))
+        if (!isEnterKey(key) || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         auto *button = static_cast<QPushButton *>(watched);
         // A held key presses once: a second press would ask to cancel the
@@ -28,6 +27,12 @@ protected:
 };
 
 }  // namespace
+
+bool isEnterKey(const QKeyEvent *key)
+{
+    // Keys that the bridge passes on are posted copies, never spontaneous.
+    return key->key() == Qt::Key_Return || (key->key() == Qt::Key_Enter && key->spontaneous());
+}
 
 void letEnterPressButton(QPushButton *button)
 {

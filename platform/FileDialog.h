@@ -29,6 +29,10 @@ public:
                                     const QList<FileFilter> &filters) override;
 };
 
+// After a dialog of `parent`'s window closed: that window takes the keyboard
+// back, whatever the dialog's popups and the window manager left behind.
+void handKeyboardBack(QWidget *parent);
+
 // Sets up `dialog` for opening one existing file with `filters`, each entry
 // shown by its label and listing the files it accepts.
 void configureOpenDialog(QFileDialog &dialog, const QString &title, const QList<FileFilter> &filters);

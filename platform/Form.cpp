@@ -1,9 +1,6 @@
 #include "platform/Form.h"
 
-#include "platform/Accessibility.h"
-
 #include <QCloseEvent>
-#include <QShowEvent>
 
 bool Form::unload()
 {
@@ -25,13 +22,4 @@ void Form::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-void Form::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Windows are built hidden; screen readers must learn that their
-    // controls show now.
-    if (!event->spontaneous())
-        accessibility::announceShownControls(this);
 }

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include "platform/WindowIcon.h"
 #include "platform/WindowManagerHints.h"
 
 #include <QAbstractButton>
@@ -8,7 +9,39 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSpacerItem>
+#include <QStyle>
+
+namespace {
+
+// Qt draws its question mark from a 32 px bitmap that goes soft on a screen
+// that scales; this one is drawn at the pixel ratio of the box's screen.
+QPixmap questionMark(int size, qreal ratio)
+{
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF disc(1, 1, size - 2, size - 2);
+    QLinearGradient fill(disc.topLeft(), disc.bottomLeft());
+    fill.setColorAt(0, QColor(96, 150, 226));
+    fill.setColorAt(1, QColor(28, 84, 176));
+    painter.setPen(QPen(QColor(22, 66, 140), 1));
+    painter.setBrush(fill);
+    painter.drawEllipse(disc);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(qRound(size * 0.72));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(disc, Qt::AlignCenter, QStringLiteral("?"));
+    return pixmap;
+}
+
+}  // namespace
 
 MsgResult QtMessageBox::show(const MsgBoxRequest &request)
 {
@@ -17,7 +50,12 @@ MsgResult QtMessageBox::show(const MsgBoxRequest &request)
     // The text is shown as typed: a message that starts with a tag is no markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
-    box.setIcon(request.icon == MsgIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
+    box.setWindowIcon(pictureIcon(kAppIconFile, "PNG"));
+    if (request.icon == MsgIcon::Question) {
+        // The size Qt's bitmap has always had on screen.
+        const int size = qMin(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box), 32);
+        box.setIconPixmap(questionMark(size, box.devicePixelRatio()));
+    }
     if (request.buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(request.defaultButton == MsgResult::Yes ? QMessageBox::Yes

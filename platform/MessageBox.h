@@ -36,6 +36,9 @@ private:
 };
 
 inline const QString kAppTitle = QStringLiteral("Orvik Task Scheduler");
+// The program's icon: the main window's, and every message box's whichever
+// window opened it.
+inline const QString kAppIconFile = QStringLiteral(":/assets/orvik.png");
 
 // The Yes/No question every confirmation of the program uses.
 MsgBoxRequest confirmation(const QString &text, const QString &title);

@@ -55,7 +55,7 @@ FrmMain::FrmMain()
                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kAppTitle);
-    setWindowIcon(pictureIcon(QStringLiteral(":/assets/orvik.png"), "PNG"));
+    setWindowIcon(pictureIcon(kAppIconFile, "PNG"));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     menuBar = new QMenuBar(this);

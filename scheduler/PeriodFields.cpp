@@ -81,9 +81,11 @@ void PeriodFields::Txt1_GotFocus(int index)
     QLineEdit *field = txt1_[index];
     field->selectAll();
     // A mouse click places the caret after the focus arrives; select again
-    // once it has, so entry by mouse selects the whole text too.
+    // once it has, so entry by mouse selects the whole text too. Only then:
+    // each selection is announced, and a screen reader that reads a second
+    // one late, after the user has moved on, says the text was unselected.
     QTimer::singleShot(0, field, [field] {
-        if (field->hasFocus())
+        if (field->hasFocus() && field->selectedText() != field->text())
             field->selectAll();
     });
 }

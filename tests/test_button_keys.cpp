@@ -68,6 +68,45 @@ private slots:
         QVERIFY(fakes->messageBox.shown.isEmpty());
     }
 
+    // A screen reader hears each key first; the keys it leaves to the program
+    // come back as posted copies. Keypad Enter is the reader's own command
+    // key ("read the status bar"): handed on that way it presses nothing,
+    // on OK, on Cancel or on Exit, while Return still does.
+    void keysHandedOnByAScreenReader_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r" << true;
+    }
+    void keysHandedOnByAScreenReader()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(bool, presses);
+        const auto handOn = [&](QWidget *target) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(target, new QKeyEvent(type, key, Qt::KeyboardModifiers(modifiers), text));
+            QCoreApplication::sendPostedEvents(target);
+        };
+        chooseMessage();
+        w->CmdOK->setFocus(Qt::TabFocusReason);
+        handOn(w->CmdOK);
+        QCOMPARE(w->CmdOK->text(), presses ? QStringLiteral("&Cancel") : QStringLiteral("&OK"));
+        if (!presses) {
+            w->CmdOK->click();
+            handOn(w->CmdOK);
+            QVERIFY(fakes->messageBox.shown.isEmpty());
+            w->CmdExit->setFocus(Qt::TabFocusReason);
+            handOn(w->CmdExit);
+            QVERIFY(fakes->messageBox.shown.isEmpty());
+            QCOMPARE(fakes->programEnd.ended, 0);
+        }
+    }
+
     void enterOnTheFocusedExitEnds()
     {
         w->CmdExit->setFocus(Qt::TabFocusReason);

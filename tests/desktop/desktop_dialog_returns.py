@@ -1,0 +1,138 @@
+"""What the user finds when a dialog or a message box of the program comes and
+goes: the keyboard after the browse dialog, and the icons of the message
+boxes, those the About window opens too, on a screen that scales by two."""
+
+import os
+import time
+from collections import Counter
+
+from cases import TITLE, check, check_equal, make_recorder, px
+from desktop_about_wm import bluish, count, pixels, start_with
+from desktop_screen_reader import focused
+
+BROWSE_TITLE = "Select a Program"
+
+
+def wait_focus(case, role, name, what):
+    def on_it():
+        node = focused(case, case.main_frame())
+        return node is not None and (node.role, node.name) == (role, name)
+    try:
+        case.bus.wait(on_it, what, 5)
+    except AssertionError:
+        node = focused(case, case.main_frame())
+        raise AssertionError("%s: the focus is on %s" % (what, node.describe() if node else "nothing")) from None
+
+
+def case_browse_keyboard_comes_back(case):
+    main = case.start()
+    screen = case.screen
+    program, _ = make_recorder(case, "chosen.sh")
+    # Dead keys came one run in two: a few rounds, each ending with Return.
+    for round in range(3):
+        screen.key("alt+r")
+        dialog = screen.wait_window(BROWSE_TITLE, timeout=10)
+        screen.wait_active(dialog)
+        # The file name field has the focus; its completer pops up as one types.
+        screen.type(program)
+        time.sleep(0.3)
+        screen.key("Return")
+        screen.wait_gone(dialog)
+        case.wait_text("Program", program, "the program field after round %d" % (round + 1))
+        screen.wait_active(main, timeout=5)
+        wait_focus(case, "push button", "Browse...", "the focus after the dialog closed (round %d)" % (round + 1))
+        # The keyboard works: Tab moves on, an access key reaches its field.
+        screen.key("Tab")
+        case.bus.wait(lambda: focused(case, case.main_frame()) is not None
+                      and focused(case, case.main_frame()).name != "Browse...",
+                      "Tab to move the focus on from Browse (round %d)" % (round + 1), 5)
+        screen.key("alt+s")
+        wait_focus(case, "spin button", "SS", "Alt+S after the dialog (round %d)" % (round + 1))
+        screen.key("alt+p")
+        screen.key("ctrl+a", "BackSpace")
+        case.wait_text("Program", "", "the program field emptied (round %d)" % (round + 1))
+    screen.screenshot("keys-work")
+
+
+def has_icon(screen, window):
+    return bool(screen.prop(window, "_NET_WM_ICON"))
+
+
+def steep_steps(rows):
+    """Neighbouring pixels whose brightness differs by more than 110: many on
+    the edges of a mark drawn for the screen, few on one whose edges were
+    blurred by scaling a smaller bitmap up."""
+    def light(p):
+        return (p[0] * 30 + p[1] * 59 + p[2] * 11) // 100
+    steps = 0
+    for j in range(len(rows)):
+        for i in range(len(rows[0])):
+            if i + 1 < len(rows[0]) and abs(light(rows[j][i]) - light(rows[j][i + 1])) > 110:
+                steps += 1
+            if j + 1 < len(rows) and abs(light(rows[j][i]) - light(rows[j + 1][i])) > 110:
+                steps += 1
+    return steps
+
+
+def box_icon(screen, box, what):
+    """The icon at the top left of a box: the rows of what differs from the
+    box's background there."""
+    shot = screen.screenshot(what)
+    x, y, _, _ = screen.geometry(box)
+    area = pixels(shot, (x, y, 110, 110))
+    background = Counter(p for row in area for p in row).most_common(1)[0][0]
+    drawn = [(i, j) for j, row in enumerate(area) for i, p in enumerate(row)
+             if sum(abs(a - b) for a, b in zip(p, background)) > 40]
+    check(drawn, "%s shows an icon" % what)
+    left, right = min(i for i, _ in drawn), max(i for i, _ in drawn)
+    top, bottom = min(j for _, j in drawn), max(j for _, j in drawn)
+    return [row[left:right + 1] for row in area[top:bottom + 1]]
+
+
+def case_message_box_icons_at_scale_2(case):
+    # No system information viewer on the search path: the button says so.
+    empty = os.path.join(case.work, "empty bin")
+    os.makedirs(empty)
+    main = start_with(case, {"PATH": empty, "QT_SCALE_FACTOR": "2"})
+    screen = case.screen
+    check(has_icon(screen, main), "the main window has an icon")
+
+    screen.key("ctrl+d")
+    about = screen.wait_window("About", timeout=10)
+    screen.wait_active(about)
+    screen.click(about, 2 * (px(6900) + 50), 2 * (px(5100) + 11))
+    box = screen.wait_window(TITLE, timeout=10, exclude=(main,))
+    screen.wait_active(box)
+    check(has_icon(screen, box), "the box the About window opened has the program's icon: %s"
+          % screen.prop(box, "_NET_WM_ICON")[:80])
+    screen.key("Return")
+    screen.wait_gone(box)
+    screen.wait_active(about)
+    screen.key("Escape")
+    screen.wait_gone(about)
+
+    screen.activate(main)
+    case.type_message("Never Shown", "Cancelled.")
+    screen.key("alt+o")
+    case.bus.wait(lambda: case.ok_caption() == "Cancel", "the task to start")
+    screen.key("alt+x")
+    box = screen.wait_window("Cancel", timeout=5)
+    screen.wait_active(box)
+    check(has_icon(screen, box), "the exit question has the program's icon")
+    icon = box_icon(screen, box, "question")
+    # 32 px at scale 2: about 64 device pixels, drawn for them.
+    check(min(len(icon), len(icon[0])) >= 56, "the question mark is %dx%d device pixels"
+          % (len(icon[0]), len(icon)))
+    check(count(icon, bluish) > 400, "the question mark is blue")
+    steps = steep_steps(icon)
+    check(steps >= 2 * len(icon), "the question mark is soft at scale 2: %d sharp edges in its %dx%d pixels"
+          % (steps, len(icon[0]), len(icon)))
+    screen.key("alt+n")
+    screen.wait_gone(box)
+    check_equal(case.ok_caption(), "Cancel", "the task after No")
+
+
+CASES = {
+    "browse_keyboard_comes_back": case_browse_keyboard_comes_back,
+    "message_box_icons_at_scale_2": case_message_box_icons_at_scale_2,
+}
