@@ -2,6 +2,7 @@
 #include "platform/PlatformChoice.h"
 #include "platform/WindowCentring.h"
 #include "platform/WindowFont.h"
+#include "platform/WindowFront.h"
 #include "scheduler/FrmMain.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     // window to it.
     QApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));
     installFontSubstitutes();
+    trustOnlyTheWindowManagersFocus();
 
     FrmMain &main = DefaultInstance<FrmMain>::load();
     centreOnScreen(&main);

@@ -43,14 +43,18 @@ def give_to_user(path):
 
 
 class Sway:
-    """A headless sway with one 1600 x 1000 output and no X server."""
+    """A headless sway with one 1600 x 1000 output: with a minimal
+    configuration and no X server, or with the configuration sway ships
+    (its key bindings, bar and focus rules) and XWayland."""
 
-    def __init__(self, case):
+    def __init__(self, case, shipped_config=False):
         self.case = case
+        self.shipped_config = shipped_config
         self.root = os.path.join(case.work, "wayland")
         self.runtime = os.path.join(self.root, "runtime")
         self.socket = None
         self.ipc = None
+        self.x_display = None
         self._shots = 0
 
     def start(self):
@@ -61,9 +65,16 @@ class Sway:
         os.chmod(self.case.work, 0o755)
         os.makedirs(self.runtime, mode=0o700)
         config = os.path.join(self.root, "config")
+        display_file = os.path.join(self.root, "x-display")
         with open(config, "w") as f:
-            f.write("output HEADLESS-1 resolution 1600x1000 position 0 0\n"
-                    "xwayland disable\n")
+            if self.shipped_config:
+                # sway names its XWayland display in the environment of
+                # what it starts.
+                f.write("include /etc/sway/config\n"
+                        "exec printenv DISPLAY > '%s'\n" % display_file)
+            else:
+                f.write("xwayland disable\n")
+            f.write("output HEADLESS-1 resolution 1600x1000 position 0 0\n")
         give_to_user(self.root)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.root,
                "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8",
@@ -87,6 +98,15 @@ class Sway:
         while self._run(["swaymsg", "-s", self.ipc, "-t", "get_version"], check=False).returncode:
             if time.monotonic() > deadline:
                 raise AssertionError("sway does not answer:\n" + self.case.session.log("sway"))
+            time.sleep(0.1)
+        while self.shipped_config and not self.x_display:
+            try:
+                with open(display_file) as f:
+                    self.x_display = f.read().strip() or None
+            except FileNotFoundError:
+                pass
+            if time.monotonic() > deadline:
+                raise AssertionError("sway named no X display:\n" + self.case.session.log("sway"))
             time.sleep(0.1)
 
     def client_env(self):
@@ -116,6 +136,7 @@ class Sway:
                 outer, inner = node["rect"], node["window_rect"]
                 found.append({"id": node["id"], "name": node.get("name") or "",
                               "focused": node.get("focused", False),
+                              "x_window": node.get("window"),  # XWayland's windows only
                               "rect": (outer["x"] + inner["x"], outer["y"] + inner["y"],
                                        inner["width"], inner["height"])})
             # Floating windows are listed in their stacking order, above the tiled ones.
