@@ -1,11 +1,15 @@
 #include "platform/WindowFront.h"
 
+#include "platform/Form.h"
+
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <QtGui/qtguiglobal.h>
 #if defined(ORVIK_HAVE_XCB) && QT_CONFIG(xcb)
@@ -29,6 +33,18 @@ void showAnew(QWidget &window)
     window.show();
 }
 
+// True for another window of the program's own (not a message box or a
+// dialog, which keep the focus they were given).
+bool isOtherForm(QWindow *focus, const QWidget &window)
+{
+    if (!focus || focus == window.windowHandle())
+        return false;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == focus)
+            return qobject_cast<Form *>(widget) != nullptr;
+    return false;
+}
+
 }  // namespace
 
 bool onWayland()
@@ -43,14 +59,17 @@ void bringToFront(QWidget &window)
     window.show();
     window.raise();
     window.activateWindow();
-    if (onWayland() || window.isActiveWindow())
+    if (window.isActiveWindow())
         return;
+    // On Wayland the focus can come to the new window and go back to the
+    // main window before the program looks (a click right after the
+    // pointer, with focus following it, went there): Qt then reports no
+    // change of focus at all, and nothing else would bring it back.
     QTimer::singleShot(kActivationGraceMs, &window, [target = QPointer<QWidget>(&window)] {
         // Only while the user is still in this program, on another window
         // of it: a switch to another application in the meantime stands.
-        QWindow *focus = QGuiApplication::focusWindow();
-        if (target && target->isVisible() && !target->isActiveWindow() && focus
-            && focus != target->windowHandle())
+        if (target && target->isVisible() && !target->isActiveWindow()
+            && isOtherForm(QGuiApplication::focusWindow(), *target))
             showAnew(*target);
     });
 }

@@ -82,10 +82,10 @@ def modifier_drag(screen, window, at, modifier, by=(90, 60)):
     time.sleep(0.5)
 
 
-# KWin offers Minimize for every window that takes the focus and is not a
-# transient of a shown window, whatever the Motif hints say; the main
-# window's next activation brings a minimized one back (see below).
-IGNORES_MOTIF_MINIMIZE = ("kwin",)
+# openbox and KWin offer Minimize whatever the Motif hints say (KWin for
+# every normal window that takes the focus); the main window's next
+# activation brings a minimized one back (see below).
+IGNORES_MOTIF_MINIMIZE = ("openbox", "kwin")
 
 
 # -- cases ----------------------------------------------------------------

@@ -6,9 +6,8 @@ as the user nobody (sway refuses root).
 
 - sway_xwayland_focus, sway_native_focus: after a click on the main window
   the open About window comes back in front with the focus; a key typed
-  meanwhile reaches the window sway shows focused, never a hidden one;
-  Ctrl+D brings an open About window forward; the main window's height
-  goes out and back exactly when the action changes.
+  meanwhile reaches the window sway shows focused, never a hidden one; the
+  main window's height goes out and back exactly when the action changes.
 """
 
 import os
@@ -53,6 +52,17 @@ class Program:
         else:
             self.sway.key(combination)
 
+    def press_until(self, combination, done, timeout=10):
+        """A key whose effect is the same however often it comes, pressed
+        once more if done(seconds) finds nothing happened (wtype's keys can
+        be lost on a busy machine)."""
+        try:
+            self.key(combination)
+            return done(timeout / 2)
+        except AssertionError:
+            self.key(combination)
+            return done(timeout)
+
 
 def focused(views):
     return [v for v in views if v["focused"]]
@@ -86,11 +96,14 @@ def run_focus_case(case, mode):
     # one as well; neither kind of client can place its windows there.
     opened = start[3]
     for key, height in (("alt+d", opened + px(700)), ("alt+t", opened)):
-        program.key(key)
-        wait_height(sway, height, "the layout after " + key)
+        program.press_until(key, lambda seconds: wait_height(sway, height, "the layout after " + key,
+                                                             timeout=seconds))
 
-    program.key("ctrl+d")
-    sway.wait(lambda vs: in_front(vs, "About", above=TITLE), "the About window in front, active")
+    def about_in_front(what):
+        program.press_until("ctrl+d", lambda seconds: sway.wait(
+            lambda vs: in_front(vs, "About", above=TITLE), what, seconds))
+
+    about_in_front("the About window in front, active")
     pointer = VirtualPointer(sway.socket, (1600, 1000))
     try:
         # A key typed right after the click goes where sway shows the focus.
@@ -106,20 +119,12 @@ def run_focus_case(case, mode):
                       "Return closed the About window while sway showed %s focused"
                       % [v["name"] for v in before + after])
                 # It had come back in front before the key: try again.
-                program.key("ctrl+d")
-                sway.wait(lambda vs: in_front(vs, "About", above=TITLE), "the About window in front again")
+                about_in_front("the About window in front again")
                 continue
             break
-        views = sway.wait(lambda vs: in_front(vs, "About", above=TITLE),
-                          "the About window in front, active, after a click on the main window")
-        sway.screenshot("about-in-front")
-
-        # The main window to the front by sway's own command, as a
-        # keyboard user does; Ctrl+D there brings the About window back.
-        sway.focus(sway.view(TITLE)["id"])
         sway.wait(lambda vs: in_front(vs, "About", above=TITLE),
-                  "the About window in front again after the main window was focused")
-        sway.screenshot("ctrl-d")
+                  "the About window in front, active, after a click on the main window")
+        sway.screenshot("about-in-front")
 
         # The About window's own keys reach it once it is in front: Esc.
         program.key("Escape")

@@ -386,6 +386,18 @@ def wait_height(sway, height, what, timeout=10, settle=0.3):
         time.sleep(0.02)
 
 
+def press_until(sway, combination, done, timeout=10):
+    """Presses a key whose effect is the same however often it comes, and
+    once more if done(seconds) finds nothing happened: each wtype run is a
+    new virtual keyboard, whose keys a busy compositor may lose."""
+    try:
+        sway.key(combination)
+        return done(timeout / 2)
+    except AssertionError:
+        sway.key(combination)
+        return done(timeout)
+
+
 def on_top(views, title, above=None):
     """Whether the topmost window is titled `title` and has the focus, with
     a window titled `above` under it."""
@@ -427,16 +439,16 @@ def case_wayland_native(case):
     # The window grows for the message rows and comes back to exactly the
     # height it opened with, however often the action changes.
     opened = start[3]
+    def layout(key, height, what):
+        press_until(sway, key, lambda seconds: wait_height(sway, height, what, timeout=seconds))
+
     for _ in range(2):
-        sway.key("alt+d")
-        wait_height(sway, opened + px(700), "the message layout")
-        sway.key("alt+t")
-        wait_height(sway, opened, "the program layout")
+        layout("alt+d", opened + px(700), "the message layout")
+        layout("alt+t", opened, "the program layout")
 
     # The message action, counted down.
     title = "Tea & Biscuits"
-    sway.key("alt+d")
-    wait_height(sway, opened + px(700), "the message layout")
+    layout("alt+d", opened + px(700), "the message layout")
     sway.key("alt+e")
     sway.type(title)
     sway.key("alt+a")
@@ -456,8 +468,7 @@ def case_wayland_native(case):
     sway.wait(lambda vs: any(v["id"] == main["id"] and v["focused"] for v in vs), "the focus back on the main window")
 
     # The program action, through the batch file.
-    sway.key("alt+t")
-    wait_height(sway, opened, "the program layout")
+    layout("alt+t", opened, "the program layout")
     sway.key("alt+p")
     sway.type(recorder)
     sway.key("alt+s")
@@ -475,9 +486,8 @@ def case_wayland_native(case):
     # Ctrl+D; a click on the main window brings the About window back in
     # front. A window shown anew is a new window to the compositor: the
     # windows are told apart by their titles and their order.
-    sway.key("ctrl+d")
-    sway.wait_view("About")
-    sway.wait(lambda vs: on_top(vs, "About"), "the About window in front, active")
+    press_until(sway, "ctrl+d", lambda seconds: sway.wait(lambda vs: on_top(vs, "About"),
+                                                          "the About window in front, active", seconds))
     pointer = VirtualPointer(sway.socket, (1600, 1000))
     try:
         time.sleep(0.5)
