@@ -197,8 +197,9 @@ class Sway:
 
     def keys(self, *args):
         # Each wtype run is a new virtual keyboard whose first key may be
-        # lost: a lone Shift goes first.
-        self._run(["wtype", "-k", "Shift_L", "-s", "50"] + [str(a) for a in args])
+        # lost: a lone Shift goes first, and the real keys only once a busy
+        # program has had time to take the new keyboard's keymap.
+        self._run(["wtype", "-k", "Shift_L", "-s", "250"] + [str(a) for a in args])
         time.sleep(0.1)
 
     def key(self, combination):
