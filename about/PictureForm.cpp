@@ -19,6 +19,7 @@ PictureForm::PictureForm(const QString &picture, double clientWidthTwips, double
     // No move, no resize, no window menu. A window manager that offers to
     // minimize it anyway may do so: the main window's activation restores it.
     wmhints::allowOnly(this, wmhints::Close, false);
+    wmhints::withoutWindowType(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

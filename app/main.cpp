@@ -4,6 +4,7 @@
 #include "platform/ProgramProcess.h"
 #include "platform/WindowCentring.h"
 #include "platform/WindowFont.h"
+#include "platform/WindowFront.h"
 #include "scheduler/FrmMain.h"
 #include "scheduler/ProgramExit.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(count, args.data());
     installFontSubstitutes();
+    trustOnlyTheWindowManagersFocus();
 
     FrmMain &main = DefaultInstance<FrmMain>::load();
     endOnStopSignals([&main] { main.programExit().stopRequested(); });

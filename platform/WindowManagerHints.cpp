@@ -29,6 +29,7 @@ struct Wanted {
     bool motif = false;
     quint32 functions = 0;
     quint32 decorations = 0;
+    bool noWindowType = false;
 };
 
 #ifdef ORVIK_X11_HINTS
@@ -80,14 +81,17 @@ protected:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto *notify = static_cast<const xcb_property_notify_event_t *>(message);
-        if (notify->state != XCB_PROPERTY_NEW_VALUE || notify->atom != motifAtom_)
+        if (notify->state != XCB_PROPERTY_NEW_VALUE
+            || (notify->atom != motifAtom_ && notify->atom != typeAtom_))
             return false;
         for (auto it = wanted_.cbegin(); it != wanted_.cend(); ++it) {
-            if (it.key()->internalWinId() == notify->window && it->motif
-                && readMotif(notify->window) != motifHints(*it)) {
+            if (it.key()->internalWinId() != notify->window)
+                continue;
+            if (notify->atom == motifAtom_ && it->motif && readMotif(notify->window) != motifHints(*it))
                 writeMotif(notify->window, *it);
-                xcb_flush(connection_);
-            }
+            else if (notify->atom == typeAtom_ && it->noWindowType)
+                xcb_delete_property(connection_, notify->window, typeAtom_);
+            xcb_flush(connection_);
         }
         return false;
     }
@@ -100,6 +104,7 @@ private:
         if (!connection_)
             return;
         motifAtom_ = intern("_MOTIF_WM_HINTS");
+        typeAtom_ = intern("_NET_WM_WINDOW_TYPE");
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -143,11 +148,14 @@ private:
         const Wanted &wanted = wanted_[window];
         if (wanted.motif)
             writeMotif(id, wanted);
+        if (wanted.noWindowType)
+            xcb_delete_property(connection_, id, typeAtom_);
         xcb_flush(connection_);
     }
 
     xcb_connection_t *connection_ = nullptr;
     xcb_atom_t motifAtom_ = XCB_ATOM_NONE;
+    xcb_atom_t typeAtom_ = XCB_ATOM_NONE;
     QHash<QWidget *, Wanted> wanted_;
 };
 
@@ -180,6 +188,11 @@ void allowOnly(QWidget *window, quint32 functions, bool titleBar)
         (void)titleBar;
 #endif
     });
+}
+
+void withoutWindowType(QWidget *window)
+{
+    want(window, [](Wanted &wanted) { wanted.noWindowType = true; });
 }
 
 namespace {

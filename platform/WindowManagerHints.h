@@ -26,6 +26,11 @@ enum Function : quint32 {
 // nothing at all otherwise.
 void allowOnly(QWidget *window, quint32 functions, bool titleBar);
 
+// No _NET_WM_WINDOW_TYPE for the window. KWin honours the Motif functions
+// above (no move, no resize) only for windows that name no type; the others
+// take the type of a normal window.
+void withoutWindowType(QWidget *window);
+
 // No icon for the window, not even the application's: the window manager
 // shows its own default where it needs one. Works on every platform.
 void withoutIcon(QWidget *window);

@@ -10,7 +10,8 @@ orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      desktop-file-utils
                      orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd
                      gir1.2-wnck-3.0
-                     sway weston qt6-wayland wtype grim
+                     sway xwayland weston qt6-wayland wtype grim
+                     kwin-x11 mutter xfwm4
                      g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
                      lintian appstream dpkg-dev fakeroot file)
 # The Debian package works out its Depends with dpkg-shlibdeps, which needs file.

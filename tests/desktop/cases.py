@@ -3,7 +3,10 @@
 outside as a person would (xdotool) and read as a screen reader would
 (AT-SPI). Each case starts its own desktop and ends every process it started.
 
-    cases.py --program BIN --bin-dir DIR --shots DIR CASE...
+    cases.py --program BIN --bin-dir DIR --shots DIR [--window-manager WM] CASE...
+
+The cases of window-manager behaviour run under openbox, mutter, KWin or
+xfwm4 as --window-manager says; screenshots then carry its name.
 """
 
 import argparse
@@ -22,7 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from accessibility import AccessibilityBus  # noqa: E402
 from screen import Screen  # noqa: E402
-from session import SCREEN, Session, make_work_dir, remove_work_dir  # noqa: E402
+from session import SCREEN, WINDOW_MANAGERS, Session, make_work_dir, remove_work_dir  # noqa: E402
 
 TITLE = "Orvik Task Scheduler"
 TWIPS_PER_PX = 15
@@ -63,7 +66,8 @@ class Case:
         self.name = name
         self.args = args
         self.work = make_work_dir("orvik " + name)
-        self.session = Session(self.work)
+        self.window_manager = args.window_manager
+        self.session = Session(self.work, window_manager=args.window_manager)
         self.screen = None
         self.scheduler = None
         self.bus = None
@@ -463,9 +467,13 @@ def case_about_windows(case):
     # Esc on the About window itself closes it; the main window keeps the
     # focus from then on.
     # The centred main window covers all of the About window's height but
-    # a few rows at its top and bottom edges.
-    screen.click(about, *screen.uncovered_point(about, (main,), [(300, 380), (300, 8), (20, 380),
-                                                                 (300, 2), (300, 397)]))
+    # a few rows at its top and bottom edges, or, with a taller title bar,
+    # all of it: then the window manager's switcher brings it forward.
+    try:
+        screen.click(about, *screen.uncovered_point(about, (main,), [(300, 380), (300, 8), (20, 380),
+                                                                     (300, 2), (300, 397)]))
+    except AssertionError:
+        screen.activate(about)
     screen.wait_active(about, timeout=5)
     screen.screenshot("about")
     screen.key("Escape")
@@ -683,10 +691,12 @@ def _terminated(signum, frame):
 
 
 def run(name, args):
+    # Screenshots of a case under another window manager carry its name.
+    label = name if args.window_manager == "openbox" else "%s_%s" % (args.window_manager, name)
     for old in os.listdir(args.shots):
-        if old.startswith(name + "-") and old.endswith(".png"):
+        if old.startswith(label + "-") and old.endswith(".png"):
             os.remove(os.path.join(args.shots, old))
-    case = Case(name, args)
+    case = Case(label, args)
     began = time.monotonic()
     try:
         CASES[name](case)
@@ -702,7 +712,7 @@ def run(name, args):
                 print("no screenshot:", error)
         if case.scheduler is not None:
             print("program exit status:", case.scheduler.poll())
-        for log in ("scheduler", "openbox"):
+        for log in ("scheduler", "wm"):
             text = case.session.log(log).strip()
             if text:
                 print("--- %s log ---\n%s" % (log, text))
@@ -721,6 +731,8 @@ def main():
     parser.add_argument("--bin-dir", required=True)
     parser.add_argument("--shots", required=True)
     parser.add_argument("--budget", type=int, default=150, help="seconds for all cases together")
+    parser.add_argument("--window-manager", default="openbox", choices=sorted(WINDOW_MANAGERS),
+                        help="the X window manager of the desktop (openbox unless named)")
     parser.add_argument("cases", nargs="*", help="cases to run (all when none): " + ", ".join(CASES))
     args = parser.parse_args()
     names = args.cases or list(CASES)
@@ -730,7 +742,8 @@ def main():
     args.program, args.bin_dir, args.shots = (os.path.abspath(p) for p in (args.program, args.bin_dir, args.shots))
     os.makedirs(args.shots, exist_ok=True)
 
-    missing = [tool for tool in REQUIRED_TOOLS if not shutil.which(tool)]
+    missing = [tool for tool in REQUIRED_TOOLS + (WINDOW_MANAGERS[args.window_manager][0],)
+               if not shutil.which(tool)]
     # Only looked for: the library must not start before the case's bus runs.
     if importlib.util.find_spec("pyatspi") is None:
         missing.append("python3-pyatspi")
@@ -744,7 +757,8 @@ def main():
         failed = []
         for name in names:
             command = [sys.executable, os.path.abspath(__file__), "--program", args.program,
-                       "--bin-dir", args.bin_dir, "--shots", args.shots, "--budget", str(args.budget), name]
+                       "--bin-dir", args.bin_dir, "--shots", args.shots, "--budget", str(args.budget),
+                       "--window-manager", args.window_manager, name]
             if subprocess.run(command).returncode != 0:
                 failed.append(name)
         print("failed: " + ", ".join(failed) if failed else "all %d cases passed" % len(names))

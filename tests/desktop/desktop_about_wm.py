@@ -1,6 +1,7 @@
-"""The About window, the author card and the message boxes as openbox treats
-them: the hints they publish (xprop), moving and minimizing them, the logo
-under a resting pointer, and their pictures on a screen that scales by two."""
+"""The About window, the author card and the message boxes as the window
+manager treats them: the hints they publish (xprop), moving and minimizing
+them, the logo under a resting pointer, and their pictures on a screen that
+scales by two. The window manager is openbox unless the driver names another."""
 
 import os
 import subprocess
@@ -64,10 +65,11 @@ def bluish(p):
     return p[2] > p[0] + 60 and p[2] > p[1] + 30
 
 
-def alt_drag(screen, window, at, by=(90, 60)):
-    """openbox's move binding: Alt and a drag with the left button."""
+def modifier_drag(screen, window, at, modifier, by=(90, 60)):
+    """The window managers' move binding: a modifier held and a drag with the
+    left button (Alt on openbox, KWin and xfwm4, Super on mutter)."""
     screen.xdotool("mousemove", "--window", window, *at)
-    screen.xdotool("keydown", "alt")
+    screen.xdotool("keydown", modifier)
     try:
         screen.xdotool("mousedown", "1")
         for _ in range(3):
@@ -76,8 +78,14 @@ def alt_drag(screen, window, at, by=(90, 60)):
         time.sleep(0.1)
         screen.xdotool("mouseup", "1")
     finally:
-        screen.xdotool("keyup", "alt")
+        screen.xdotool("keyup", modifier)
     time.sleep(0.5)
+
+
+# openbox and KWin offer Minimize whatever the Motif hints say (KWin for
+# every normal window that takes the focus); the main window's next
+# activation brings a minimized one back (see below).
+IGNORES_MOTIF_MINIMIZE = ("openbox", "kwin")
 
 
 # -- cases ----------------------------------------------------------------
@@ -87,18 +95,21 @@ def case_about_fixed_windows(case):
     case.start()
     screen = case.screen
     about, card = open_about_and_card(case)
+    refused = ["MOVE", "RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"]
+    if case.window_manager not in IGNORES_MOTIF_MINIMIZE:
+        refused.append("MINIMIZE")
     for window, what in ((about, "About window"), (card, "author card")):
         check_equal(motif_hints(screen, window), CLOSE_ONLY, "Motif hints of the " + what)
-        actions = screen.prop(window, "_NET_WM_ALLOWED_ACTIONS")
-        for action in ("MOVE", "RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"):
-            check("_NET_WM_ACTION_" + action not in actions,
-                  "the window manager offers %s for the %s: %s" % (action, what, actions))
+        actions = wait_equal(lambda: [a for a in refused
+                                      if "_NET_WM_ACTION_" + a in screen.prop(window, "_NET_WM_ALLOWED_ACTIONS")],
+                             [], "actions the window manager offers for the " + what, 3)
 
     # The card lies over the About window; Esc closes it.
     for window, what in ((card, "author card"), (about, "About window")):
         before = screen.geometry(window)
-        alt_drag(screen, window, (300, 385))
-        check_equal(screen.geometry(window), before, "place of the %s after Alt+drag" % what)
+        for modifier in ("alt", "super"):
+            modifier_drag(screen, window, (300, 385), modifier)
+            check_equal(screen.geometry(window), before, "place of the %s after %s+drag" % (what, modifier))
         if window == card:
             screen.activate(card)
             screen.key("Escape")
@@ -256,6 +267,9 @@ def case_message_box_wm(case):
 
 
 def check_box(screen, box, what, question):
+    # In front of every other window, the one it came from included.
+    order = screen.wait_stacking(lambda o: o[-1] == box)
+    check_equal(order[-1:], [box], "the topmost window, with %s open" % what)
     check_equal(motif_hints(screen, box), MOVE_AND_CLOSE_WITH_TITLE, "Motif hints of " + what)
     actions = screen.prop(box, "_NET_WM_ALLOWED_ACTIONS")
     for action in ("MOVE", "CLOSE"):

@@ -43,14 +43,18 @@ def give_to_user(path):
 
 
 class Sway:
-    """A headless sway with one 1600 x 1000 output and no X server."""
+    """A headless sway with one 1600 x 1000 output: with a minimal
+    configuration and no X server, or with the configuration sway ships
+    (its key bindings, bar and focus rules) and XWayland."""
 
-    def __init__(self, case):
+    def __init__(self, case, shipped_config=False):
         self.case = case
+        self.shipped_config = shipped_config
         self.root = os.path.join(case.work, "wayland")
         self.runtime = os.path.join(self.root, "runtime")
         self.socket = None
         self.ipc = None
+        self.x_display = None
         self._shots = 0
 
     def start(self):
@@ -61,9 +65,16 @@ class Sway:
         os.chmod(self.case.work, 0o755)
         os.makedirs(self.runtime, mode=0o700)
         config = os.path.join(self.root, "config")
+        display_file = os.path.join(self.root, "x-display")
         with open(config, "w") as f:
-            f.write("output HEADLESS-1 resolution 1600x1000 position 0 0\n"
-                    "xwayland disable\n")
+            if self.shipped_config:
+                # sway names its XWayland display in the environment of
+                # what it starts.
+                f.write("include /etc/sway/config\n"
+                        "exec printenv DISPLAY > '%s'\n" % display_file)
+            else:
+                f.write("xwayland disable\n")
+            f.write("output HEADLESS-1 resolution 1600x1000 position 0 0\n")
         give_to_user(self.root)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.root,
                "XDG_RUNTIME_DIR": self.runtime, "LC_ALL": "C.UTF-8",
@@ -87,6 +98,15 @@ class Sway:
         while self._run(["swaymsg", "-s", self.ipc, "-t", "get_version"], check=False).returncode:
             if time.monotonic() > deadline:
                 raise AssertionError("sway does not answer:\n" + self.case.session.log("sway"))
+            time.sleep(0.1)
+        while self.shipped_config and not self.x_display:
+            try:
+                with open(display_file) as f:
+                    self.x_display = f.read().strip() or None
+            except FileNotFoundError:
+                pass
+            if time.monotonic() > deadline:
+                raise AssertionError("sway named no X display:\n" + self.case.session.log("sway"))
             time.sleep(0.1)
 
     def client_env(self):
@@ -116,6 +136,7 @@ class Sway:
                 outer, inner = node["rect"], node["window_rect"]
                 found.append({"id": node["id"], "name": node.get("name") or "",
                               "focused": node.get("focused", False),
+                              "x_window": node.get("window"),  # XWayland's windows only
                               "rect": (outer["x"] + inner["x"], outer["y"] + inner["y"],
                                        inner["width"], inner["height"])})
             # Floating windows are listed in their stacking order, above the tiled ones.
@@ -176,8 +197,9 @@ class Sway:
 
     def keys(self, *args):
         # Each wtype run is a new virtual keyboard whose first key may be
-        # lost: a lone Shift goes first.
-        self._run(["wtype", "-k", "Shift_L", "-s", "50"] + [str(a) for a in args])
+        # lost: a lone Shift goes first, and the real keys only once a busy
+        # program has had time to take the new keyboard's keymap.
+        self._run(["wtype", "-k", "Shift_L", "-s", "250"] + [str(a) for a in args])
         time.sleep(0.1)
 
     def key(self, combination):
@@ -365,6 +387,18 @@ def wait_height(sway, height, what, timeout=10, settle=0.3):
         time.sleep(0.02)
 
 
+def press_until(sway, combination, done, timeout=10):
+    """Presses a key whose effect is the same however often it comes, and
+    once more if done(seconds) finds nothing happened: each wtype run is a
+    new virtual keyboard, whose keys a busy compositor may lose."""
+    try:
+        sway.key(combination)
+        return done(timeout / 2)
+    except AssertionError:
+        sway.key(combination)
+        return done(timeout)
+
+
 def on_top(views, title, above=None):
     """Whether the topmost window is titled `title` and has the focus, with
     a window titled `above` under it."""
@@ -406,16 +440,16 @@ def case_wayland_native(case):
     # The window grows for the message rows and comes back to exactly the
     # height it opened with, however often the action changes.
     opened = start[3]
+    def layout(key, height, what):
+        press_until(sway, key, lambda seconds: wait_height(sway, height, what, timeout=seconds))
+
     for _ in range(2):
-        sway.key("alt+d")
-        wait_height(sway, opened + px(700), "the message layout")
-        sway.key("alt+t")
-        wait_height(sway, opened, "the program layout")
+        layout("alt+d", opened + px(700), "the message layout")
+        layout("alt+t", opened, "the program layout")
 
     # The message action, counted down.
     title = "Tea & Biscuits"
-    sway.key("alt+d")
-    wait_height(sway, opened + px(700), "the message layout")
+    layout("alt+d", opened + px(700), "the message layout")
     sway.key("alt+e")
     sway.type(title)
     sway.key("alt+a")
@@ -435,8 +469,7 @@ def case_wayland_native(case):
     sway.wait(lambda vs: any(v["id"] == main["id"] and v["focused"] for v in vs), "the focus back on the main window")
 
     # The program action, through the batch file.
-    sway.key("alt+t")
-    wait_height(sway, opened, "the program layout")
+    layout("alt+t", opened, "the program layout")
     sway.key("alt+p")
     sway.type(recorder)
     sway.key("alt+s")
@@ -454,9 +487,8 @@ def case_wayland_native(case):
     # Ctrl+D; a click on the main window brings the About window back in
     # front. A window shown anew is a new window to the compositor: the
     # windows are told apart by their titles and their order.
-    sway.key("ctrl+d")
-    sway.wait_view("About")
-    sway.wait(lambda vs: on_top(vs, "About"), "the About window in front, active")
+    press_until(sway, "ctrl+d", lambda seconds: sway.wait(lambda vs: on_top(vs, "About"),
+                                                          "the About window in front, active", seconds))
     pointer = VirtualPointer(sway.socket, (1600, 1000))
     try:
         time.sleep(0.5)

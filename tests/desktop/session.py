@@ -1,5 +1,5 @@
-"""A private desktop for one test: Xvfb on a free display, openbox, a session
-bus with the accessibility bus behind it, and the programs under test.
+"""A private desktop for one test: Xvfb on a free display, a window manager
+(openbox unless the case names another), a session bus with the accessibility bus behind it, and the programs under test.
 
 Every process started here is ended by its PID in close(), together with
 whatever it started in turn (the bus activates the accessibility daemons,
@@ -20,6 +20,15 @@ import time
 SCREEN = (1600, 1000)
 # Where every X server on the machine makes its socket.
 X11_SOCKET_FOLDER = "/tmp/.X11-unix"
+
+# The X window managers a case can run under, by the name the driver takes
+# (--window-manager), with the programs they need.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+    "kwin": ["kwin_x11", "--replace"],
+    "xfwm4": ["xfwm4", "--replace", "--compositor=off", "--sm-client-disable"],
+}
 
 _PR_SET_PDEATHSIG = 1
 _PR_SET_CHILD_SUBREAPER = 36
@@ -109,9 +118,10 @@ def _socket_folder_problem():
 
 
 class Session:
-    def __init__(self, work_dir, accessibility=True):
+    def __init__(self, work_dir, accessibility=True, window_manager="openbox"):
         self.work_dir = work_dir
         self.accessibility = accessibility
+        self.window_manager = window_manager
         self.display = None
         self.env = None
         self.openbox_config = None  # openbox's own rc.xml unless a case sets one
@@ -173,14 +183,15 @@ class Session:
                     os.close(write_end)
         self.env = env
 
-        openbox = ["openbox", "--sm-disable"]
-        if self.openbox_config:
-            openbox += ["--config-file", self.openbox_config]
-        self._spawn("openbox", openbox)
-        deadline = time.monotonic() + 20
+        command = list(WINDOW_MANAGERS[self.window_manager])
+        if self.window_manager == "openbox" and self.openbox_config:
+            command += ["--config-file", self.openbox_config]
+        self._spawn("wm", command)
+        deadline = time.monotonic() + 40
         while not self._window_manager_ready():
             if time.monotonic() > deadline:
-                raise RuntimeError("openbox did not take over the display")
+                raise RuntimeError("%s did not take over the display:\n%s"
+                                   % (self.window_manager, self.log("wm")))
             time.sleep(0.1)
 
     def _xvfb_failure(self, error):
@@ -205,9 +216,16 @@ class Session:
         return text
 
     def _window_manager_ready(self):
+        # Ready once its check window names it: the heavier managers set the
+        # root's pointer to that window before they manage anything.
         result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                 capture_output=True, text=True, timeout=10)
-        return result.returncode == 0 and "window id" in result.stdout
+        if result.returncode != 0 or "window id" not in result.stdout:
+            return False
+        check = result.stdout.split("#")[-1].strip().split(",")[0]
+        result = subprocess.run(["xprop", "-id", check, "_NET_WM_NAME"], env=self.env,
+                                capture_output=True, text=True, timeout=10)
+        return result.returncode == 0 and "=" in result.stdout
 
     def launch(self, name, args, cwd=None, extra_env=None, output=None):
         """Starts a program on this desktop and returns its Popen. Its output

@@ -1,0 +1,153 @@
+"""sway as people run it: its shipped configuration (focus follows the
+mouse, and a window that asks to be activated is only marked urgent), with
+XWayland. The program runs in either of its modes there, as an X client
+(its choice whenever an X display is at hand) or as a native Wayland client,
+as the user nobody (sway refuses root).
+
+- sway_xwayland_focus, sway_native_focus: after a click on the main window
+  the open About window comes back in front with the focus; a key typed
+  meanwhile reaches the window sway shows focused, never a hidden one; the
+  main window's height goes out and back exactly when the action changes.
+"""
+
+import os
+import shutil
+import subprocess
+import time
+
+from cases import TITLE, check, check_equal
+from desktop_wayland import Skip, Sway, VirtualPointer, as_user, give_to_user, px, skip_on, uncovered, wait_height
+
+SPOTS = [(60, 300), (880, 60), (880, 300), (60, 40)]
+
+
+class Program:
+    """The program started by nobody from a folder of its own, in one mode,
+    and keys typed the way that mode's windows receive them."""
+
+    def __init__(self, case, sway, mode):
+        self.case, self.sway, self.mode = case, sway, mode
+        folder = os.path.join(sway.root, "Program Folder")
+        os.makedirs(folder)
+        for binary in ("orvik-task-scheduler", "orvik-batch-runner"):
+            shutil.copy2(os.path.join(case.args.bin_dir, binary), folder)
+        give_to_user(sway.root)
+        self.env = sway.client_env()
+        if mode == "x":
+            self.env["DISPLAY"] = sway.x_display
+        else:
+            self.env["QT_QPA_PLATFORM"] = "wayland"
+        case.scheduler = case.session._spawn(
+            "scheduler", as_user([os.path.join(folder, "orvik-task-scheduler")]), env=self.env, cwd=folder)
+
+    def key(self, combination):
+        if self.mode == "x":
+            # XTEST reaches the X window that has the input focus, as the
+            # keyboard does through XWayland. (wtype's own keymap leaves
+            # XWayland without Alt.)
+            env = dict(self.sway.client_env(), DISPLAY=self.sway.x_display)
+            subprocess.run(as_user(["xdotool", "key", "--delay", "40", combination]), env=env,
+                           check=True, capture_output=True, timeout=15)
+            time.sleep(0.1)
+        else:
+            self.sway.key(combination)
+
+    def press_until(self, combination, done, timeout=10):
+        """A key whose effect is the same however often it comes, pressed
+        once more if done(seconds) finds nothing happened (wtype's keys can
+        be lost on a busy machine)."""
+        try:
+            self.key(combination)
+            return done(timeout / 2)
+        except AssertionError:
+            self.key(combination)
+            return done(timeout)
+
+
+def focused(views):
+    return [v for v in views if v["focused"]]
+
+
+def in_front(views, title, above=None):
+    """The topmost window is titled `title` and has the focus (over a window
+    titled `above`, if named)."""
+    if not views or views[-1]["name"] != title or not views[-1]["focused"]:
+        return False
+    return above is None or any(v["name"] == above for v in views[:-1])
+
+
+def click_main(sway, pointer):
+    main = sway.view(TITLE)
+    covers = [v["rect"] for v in sway.views() if v["name"] != TITLE]
+    pointer.click(*uncovered(main["rect"], covers, SPOTS))
+
+
+def run_focus_case(case, mode):
+    sway = Sway(case, shipped_config=True)
+    sway.start()
+    program = Program(case, sway, mode)
+    sway.wait_view(TITLE, timeout=30)
+    sway.wait(lambda vs: in_front(vs, TITLE), "the main window to take the focus")
+    start = sway.view(TITLE)["rect"]
+    sway.screenshot("start")
+
+    # The height goes out and back exactly. Its place is sway's: it centres
+    # a floating X window anew on every change of size, and moves a Wayland
+    # one as well; neither kind of client can place its windows there.
+    opened = start[3]
+    for key, height in (("alt+d", opened + px(700)), ("alt+t", opened)):
+        program.press_until(key, lambda seconds: wait_height(sway, height, "the layout after " + key,
+                                                             timeout=seconds))
+
+    def about_in_front(what):
+        program.press_until("ctrl+d", lambda seconds: sway.wait(
+            lambda vs: in_front(vs, "About", above=TITLE), what, seconds))
+
+    about_in_front("the About window in front, active")
+    pointer = VirtualPointer(sway.socket, (1600, 1000))
+    try:
+        # A key typed right after the click goes where sway shows the focus.
+        # Return closes the About window only where it has the focus.
+        for attempt in range(3):
+            click_main(sway, pointer)
+            before = focused(sway.views())
+            program.key("Return")
+            after = focused(sway.views())
+            time.sleep(1)
+            if sway.view("About") is None:
+                check(any(v["name"] == "About" for v in before + after),
+                      "Return closed the About window while sway showed %s focused"
+                      % [v["name"] for v in before + after])
+                # It had come back in front before the key: try again.
+                about_in_front("the About window in front again")
+                continue
+            break
+        sway.wait(lambda vs: in_front(vs, "About", above=TITLE),
+                  "the About window in front, active, after a click on the main window")
+        sway.screenshot("about-in-front")
+
+        # The About window's own keys reach it once it is in front: Esc.
+        program.key("Escape")
+        sway.wait(lambda vs: not any(v["name"] == "About" for v in vs), "Esc to close the About window")
+        sway.wait(lambda vs: in_front(vs, TITLE), "the main window with the focus again")
+    finally:
+        pointer.close()
+    check_equal(case.scheduler.poll(), None, "the program is still running")
+
+
+@skip_on
+def case_sway_xwayland_focus(case):
+    if not shutil.which("Xwayland") or not shutil.which("xdotool"):
+        raise Skip("the XWayland case needs Xwayland and xdotool")
+    run_focus_case(case, "x")
+
+
+@skip_on
+def case_sway_native_focus(case):
+    run_focus_case(case, "wayland")
+
+
+CASES = {
+    "sway_xwayland_focus": case_sway_xwayland_focus,
+    "sway_native_focus": case_sway_native_focus,
+}
