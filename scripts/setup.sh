@@ -11,7 +11,7 @@ orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd
                      gir1.2-wnck-3.0
                      sway weston qt6-wayland wtype grim
-                     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+                     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
                      lintian appstream dpkg-dev fakeroot file)
 
 orvik_install() {

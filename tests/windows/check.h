@@ -142,6 +142,7 @@ struct Record {
     std::string program;
     std::string commandLine;
     std::string folder;
+    std::string probe;
 };
 
 inline std::optional<Record> waitForRecord(const std::wstring &record, int seconds = 60)
@@ -159,14 +160,45 @@ inline std::optional<Record> waitForRecord(const std::wstring &record, int secon
             const auto first = text.find('\n');
             const auto second = text.find('\n', first + 1);
             const auto third = text.find('\n', second + 1);
-            if (first == std::string::npos || second == std::string::npos || third == std::string::npos)
+            const auto fourth = text.find('\n', third + 1);
+            if (first == std::string::npos || second == std::string::npos || third == std::string::npos
+                || fourth == std::string::npos)
                 return result;
             result.program = text.substr(0, first);
             result.commandLine = text.substr(first + 1, second - first - 1);
             result.folder = text.substr(second + 1, third - second - 1);
+            result.probe = text.substr(third + 1, fourth - third - 1);
             return result;
         }
         Sleep(100);
+    }
+    return std::nullopt;
+}
+
+// An inheritable handle that no started program should receive: the
+// recorder says whether it holds it (ORVIK_PROBE_HANDLE).
+inline void armProbe()
+{
+    static HANDLE read = nullptr;
+    static HANDLE write = nullptr;
+    if (write)
+        return;
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    CreatePipe(&read, &write, &inheritable, 0);
+    SetEnvironmentVariableW(
+        L"ORVIK_PROBE_HANDLE",
+        std::to_wstring(reinterpret_cast<unsigned long long>(write)).c_str());
+}
+
+// Everything `pipe` says until it ends (within `seconds`), or nothing.
+template <typename Read>
+std::optional<std::string> readUntilEnd(void *pipe, Read read, int seconds = 60)
+{
+    std::string said;
+    for (int waited = 0; waited < seconds * 20; ++waited) {
+        if (read(pipe, said))
+            return said;
+        Sleep(50);
     }
     return std::nullopt;
 }
