@@ -15,4 +15,6 @@ QString batchFileLine(const QString &program);
 // program that cannot be started: a pipe to read until its end, which
 // carries nothing when the program started; empty when the interpreter does
 // not report. Throws RuntimeError when the interpreter cannot be started.
-FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen);
+// `program`, the path the file holds, names the program in that report.
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen,
+                              const QString &program);

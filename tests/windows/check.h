@@ -27,6 +27,17 @@ inline std::string utf8(const std::wstring &text)
     return bytes;
 }
 
+inline std::wstring fromUtf8(const std::string &bytes)
+{
+    if (bytes.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                         nullptr, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), size);
+    return wide;
+}
+
 // Between wide text and the system's 8-bit code page, as the registry's ANSI
 // functions and the batch file use it.
 inline std::wstring fromAnsi(const std::string &text)

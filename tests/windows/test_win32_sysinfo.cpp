@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -187,6 +188,35 @@ int wmain()
             refused = true;
         }
         check::that(refused, "missing program: the start fails");
+    }
+
+    // A file started with arguments gets each one back whole, as the C
+    // runtime splits its command line.
+    {
+        const std::wstring tool = scratch + L"\\args tool\\tool.exe";
+        check::placeRecorder(tool);
+        const std::vector<std::wstring> arguments = {L"a b", L"x\\\"y", L"tail\\", L"", L"\\\\srv\\s p\\"};
+        const std::wstring record = scratch + L"\\args.txt";
+        SetEnvironmentVariableW(L"ORVIK_RECORD", record.c_str());
+        try {
+            win32::startProgram(tool, arguments, L"", false);
+        } catch (const std::runtime_error &error) {
+            check::that(false, "arguments: started", error.what());
+        }
+        if (const auto started = check::waitForRecord(record)) {
+            int count = 0;
+            wchar_t **split = CommandLineToArgvW(check::fromUtf8(started->commandLine).c_str(), &count);
+            std::string got;
+            for (int i = 1; i < count; ++i)
+                got += "[" + check::utf8(split[i]) + "]";
+            LocalFree(split);
+            std::string expected;
+            for (const std::wstring &argument : arguments)
+                expected += "[" + check::utf8(argument) + "]";
+            check::equal("arguments: received", got, expected);
+        } else {
+            check::that(false, "arguments: the tool started");
+        }
     }
 
     // Neither place.
