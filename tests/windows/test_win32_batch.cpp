@@ -209,6 +209,13 @@ int wmain()
                          said.value_or("<none>"), win32::kStarting);
         }
         SetEnvironmentVariableW(L"ORVIK_EXIT_CODE", nullptr);
+
+        // A batch script runs inside the interpreter itself.
+        const std::wstring script = scratch + L"\\plain\\ends badly.cmd";
+        check::that(writeBatchFile(script, "@exit /b 3\r\n"), "script written");
+        check::equal("script ending with 3: report",
+                     launch("script ending with 3", batchFolders[1], script).value_or("<none>"),
+                     win32::kStarting);
     }
     struct FailureCase {
         const char *name;
@@ -216,6 +223,7 @@ int wmain()
     };
     const FailureCase failures[] = {
         {"missing file", scratch + L"\\plain\\missing tool.exe"},
+        {"missing script", scratch + L"\\plain\\missing script.bat"},
         {"missing folder", scratch + L"\\nowhere & (x)\\50%OS%.exe"},
         {"unknown bare name", L"orvik-no-such-tool"},
     };
