@@ -33,9 +33,12 @@ void SysInfoLauncher::StartSysInfo()
         const auto isNormalFile = [](const std::string &path) {
             return services().files->fileExists(QString::fromLocal8Bit(path));
         };
-        if (const auto toolPath = sysinfo::findTool(*services().registry, isNormalFile)) {
-            services().processes->startCommandLine(QString::fromLocal8Bit(*toolPath), QString(),
-                                                   WindowMode::Shown);
+        if (const auto tool = sysinfo::findTool(*services().registry, isNormalFile)) {
+            const QString text = QString::fromLocal8Bit(tool->text);
+            if (tool->isFile)
+                services().processes->start(text, {}, QString(), WindowMode::Shown);
+            else
+                services().processes->startCommandLine(text, QString(), WindowMode::Shown);
             return;
         }
     } catch (...) {

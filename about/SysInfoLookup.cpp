@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace sysinfo {
@@ -72,15 +73,15 @@ bool getKeyValue(Registry &registry, std::uint32_t root, const std::string &keyP
     return read;
 }
 
-std::optional<std::string> findTool(Registry &registry, const NormalFileTest &isNormalFile)
+std::optional<Tool> findTool(Registry &registry, const NormalFileTest &isNormalFile)
 {
     std::string toolPath;
     if (getKeyValue(registry, reg::LocalMachine, kToolKey, kToolValue, toolPath))
-        return toolPath;
+        return Tool{toolPath, false};
     if (getKeyValue(registry, reg::LocalMachine, kFolderKey, kFolderValue, toolPath)) {
-        const std::string candidate = toolPath + kToolFile;
+        std::string candidate = toolPath + kToolFile;
         if (isNormalFile(candidate))
-            return candidate;
+            return Tool{std::move(candidate), true};
     }
     return std::nullopt;
 }

@@ -34,10 +34,19 @@ bool getKeyValue(Registry &registry, std::uint32_t root, const std::string &keyP
 // Whether a path names an ordinary file (no folder, hidden or system entry).
 using NormalFileTest = std::function<bool(const std::string &path)>;
 
-// The command line that starts the tool: the first place's text as it
-// stands, or else the second place's folder with "\MSINFO32.EXE" when that is
-// an ordinary file. Nothing when neither place gives one. Errors of the
-// reads and of `isNormalFile` pass through.
-std::optional<std::string> findTool(Registry &registry, const NormalFileTest &isNormalFile);
+// How the tool is started: the first place's text is a whole command line,
+// started as it stands; the second place's is exactly the file to start,
+// blanks and all, which no command line may read otherwise.
+struct Tool {
+    std::string text;
+    bool isFile = false;
+
+    bool operator==(const Tool &) const = default;
+};
+
+// The first place's text, or else the second place's folder with
+// "\MSINFO32.EXE" when that is an ordinary file. Nothing when neither place
+// gives one. Errors of the reads and of `isNormalFile` pass through.
+std::optional<Tool> findTool(Registry &registry, const NormalFileTest &isNormalFile);
 
 }  // namespace sysinfo

@@ -5,35 +5,8 @@
 
 #include <QFileInfo>
 
-#ifdef _WIN32
-
-#include "platform/Win32Batch.h"
-
-#include <QDir>
-
-#include <stdexcept>
-
-QString batchFileLine(const QString &program)
-{
-    return QString::fromStdWString(win32::batchLine(program.toStdWString()));
-}
-
-// cmd.exe reports nothing back, and no lock is held across the run here.
-FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &)
-{
-    const QString path = QDir::toNativeSeparators(QFileInfo(batchFile).absoluteFilePath());
-    std::wstring commandLine;
-    try {
-        commandLine = win32::batchCommandLine(path.toStdWString());
-    } catch (const std::runtime_error &error) {
-        throw RuntimeError(QString::fromUtf8(error.what()));
-    }
-    services().processes->startCommandLine(QString::fromStdWString(commandLine),
-                                           QFileInfo(batchFile).absolutePath(), WindowMode::Hidden);
-    return {};
-}
-
-#else
+// The Windows side is in BatchInterpreter_win.cpp.
+#ifndef _WIN32
 
 #include <cerrno>
 #include <cstring>
@@ -48,7 +21,7 @@ QString batchFileLine(const QString &program) { return u'"' + program + u'"'; }
 // against the program folder, its working folder.
 const QString kBatchRunnerName = QStringLiteral("orvik-batch-runner");
 
-FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen)
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen, const QString &)
 {
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)

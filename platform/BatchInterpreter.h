@@ -14,5 +14,7 @@ QString batchFileLine(const QString &program);
 // which reads the line from it and keeps it until then. Returns where the
 // run reports on the start (platform/RunnerReport.h): a pipe to read until
 // its end; empty when the interpreter does not report. Throws RuntimeError
-// when the interpreter cannot be started.
-FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen);
+// when the interpreter cannot be started. `program`, the path the file
+// holds, names the program in that report.
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen,
+                              const QString &program);

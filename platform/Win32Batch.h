@@ -1,8 +1,9 @@
 #pragma once
 
-// The Windows side of AppFile.bat: the line it holds and the command line
-// that has the system's interpreter run it. Plain C++, shared by the Windows
-// build and its tests under Wine.
+// The Windows side of AppFile.bat: the line it holds, the bytes that carry
+// it, and its hidden run by the system's cmd.exe, watched for the
+// interpreter's own failure to start the program. Plain C++, shared by the
+// Windows build and its tests under Wine.
 
 #include <string>
 
@@ -14,12 +15,40 @@ namespace win32 {
 std::wstring batchLine(const std::wstring &program);
 
 #ifdef _WIN32
-// The system folder's cmd.exe running `batchFile` (a full path): without
-// AutoRun commands (/d), with "!" kept as it is (/v:off). The doubled outer
-// quotes are the ones cmd strips, so blanks, "&" and parentheses in the
-// folder reach it unharmed. Throws std::runtime_error when the system folder
-// is unknown.
-std::wstring batchCommandLine(const std::wstring &batchFile);
+// The code page cmd.exe reads batch files in: that of its new console, the
+// OEM code page, not the ANSI one of the rest of the system.
+unsigned interpreterCodePage();
+
+// `text` in the interpreter's code page. Throws std::runtime_error, naming
+// the first character that code page cannot hold, rather than let the
+// interpreter read some other text.
+std::string toInterpreterCodePage(const std::wstring &text);
+
+// The whole content of the batch file that starts `program`: its line in
+// the interpreter's code page, then CR LF. Throws std::runtime_error, with a
+// UTF-8 description naming the program, when the interpreter could not read
+// the path back exactly.
+std::string batchFileBytes(const std::wstring &program);
+
+// Has the system folder's cmd.exe run `fileName` (a plain name such as
+// "AppFile.bat") in `folder`, hidden, without waiting: without AutoRun
+// commands (/d), with "!" kept as it is (/v:off). The file is named relative
+// to its folder, the run's working folder, so no "%" of the folder's name
+// reaches the interpreter's command line, where it would be expanded.
+//
+// Returns the read end of a pipe that says how the start went, in UTF-8:
+// "starting\n" once the interpreter has started a program, or a line
+// `Cannot start "<program>": <reason>` when it ended without starting one
+// and failed; then the pipe ends. Read it with readReport; the caller closes
+// it. Throws std::runtime_error when cmd.exe cannot be started.
+void *runBatchHidden(const std::wstring &folder, const std::wstring &fileName,
+                     const std::wstring &program);
+
+inline constexpr char kStarting[] = "starting\n";
+
+// Appends to `said` what the report pipe holds now, without waiting for
+// more. True once the pipe has ended.
+bool readReport(void *pipe, std::string &said);
 #endif
 
 }  // namespace win32

@@ -5,11 +5,8 @@
 #include <windows.h>
 
 #include <stdexcept>
-#include <vector>
 
 namespace win32 {
-
-namespace {
 
 std::string toUtf8(const std::wstring &text)
 {
@@ -22,8 +19,6 @@ std::string toUtf8(const std::wstring &text)
                         size, nullptr, nullptr);
     return bytes;
 }
-
-}  // namespace
 
 std::string errorText(unsigned long code)
 {
@@ -40,8 +35,11 @@ std::string errorText(unsigned long code)
     return toUtf8(text);
 }
 
-void startCommandLine(const std::wstring &commandLine, const std::wstring &workingFolder,
-                      bool hidden)
+namespace {
+
+// `application` null: the system takes the program from the line's first word.
+void start(const wchar_t *application, const std::wstring &commandLine,
+           const std::wstring &workingFolder, bool hidden, const std::wstring &named)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -53,16 +51,55 @@ void startCommandLine(const std::wstring &commandLine, const std::wstring &worki
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
     const DWORD flags = hidden ? CREATE_NO_WINDOW : 0;
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
+    if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
                         workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
                         &process)) {
         const DWORD error = GetLastError();
-        throw std::runtime_error("Cannot start \"" + toUtf8(commandLine) + "\": "
-                                 + errorText(error));
+        throw std::runtime_error("Cannot start \"" + toUtf8(named) + "\": " + errorText(error));
     }
     // Not waited for: the program runs on by itself.
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+}
+
+}  // namespace
+
+void startCommandLine(const std::wstring &commandLine, const std::wstring &workingFolder,
+                      bool hidden)
+{
+    start(nullptr, commandLine, workingFolder, hidden, commandLine);
+}
+
+void startProgram(const std::wstring &program, const std::vector<std::wstring> &arguments,
+                  const std::wstring &workingFolder, bool hidden)
+{
+    if (program.empty())
+        throw std::runtime_error("Cannot start \"\": " + errorText(ERROR_FILE_NOT_FOUND));
+    std::wstring line = quotedArgument(program);
+    for (const std::wstring &argument : arguments)
+        line += L' ' + quotedArgument(argument);
+    start(program.c_str(), line, workingFolder, hidden, program);
+}
+
+std::wstring quotedArgument(const std::wstring &argument)
+{
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+        return argument;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count as escapes only before a quote.
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    quoted += L'"';
+    return quoted;
 }
 
 }  // namespace win32

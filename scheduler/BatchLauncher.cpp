@@ -39,7 +39,7 @@ void BatchLauncher::launch(const QString &program)
     const QString batchFile = batchFilePath();
     const QStringList lines{batchFileLine(program)};
     FileHandle locked = services().files->writeLockedTextFile(batchFile, lines);
-    FileHandle report = runBatchFileHidden(batchFile, locked);
+    FileHandle report = runBatchFileHidden(batchFile, locked, program);
     // From here on only the runner holds the lock, until it has read the line.
     locked.close();
     line_ = encodeTextLines(lines);

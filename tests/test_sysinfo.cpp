@@ -61,6 +61,14 @@ public:
             throw RuntimeError(QStringLiteral("File not found"));
         FakeProcesses::startCommandLine(commandLine, workingFolder, mode);
     }
+    void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+               WindowMode mode) override
+    {
+        attempts << program;
+        if (program.isEmpty() || refused.contains(program))
+            throw RuntimeError(QStringLiteral("File not found"));
+        FakeProcesses::start(program, arguments, workingFolder, mode);
+    }
     QStringList attempts;
     QStringList refused;
 };
@@ -219,8 +227,10 @@ private slots:
             verifyUnavailableBox(rig.fakes.messageBox.shown.first());
         } else {
             QCOMPARE(rig.starter.started.size(), 1);
-            // The whole text is the command line, arguments and all.
-            QVERIFY(rig.starter.started.first().commandLine);
+            // The first place's text is the whole command line, arguments and
+            // all; the second place's names exactly the file, blanks and all.
+            QCOMPARE(rig.starter.started.first().commandLine, read == ReadsTrue);
+            QVERIFY(rig.starter.started.first().arguments.isEmpty());
             QCOMPARE(rig.starter.started.first().mode, WindowMode::Shown);
             QVERIFY(rig.fakes.messageBox.shown.isEmpty());
         }

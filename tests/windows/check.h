@@ -27,6 +27,17 @@ inline std::string utf8(const std::wstring &text)
     return bytes;
 }
 
+inline std::wstring fromUtf8(const std::string &bytes)
+{
+    if (bytes.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                         nullptr, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), size);
+    return wide;
+}
+
 // Between wide text and the system's 8-bit code page, as the registry's ANSI
 // functions and the batch file use it.
 inline std::wstring fromAnsi(const std::string &text)
@@ -142,6 +153,7 @@ struct Record {
     std::string program;
     std::string commandLine;
     std::string folder;
+    std::string probe;
 };
 
 inline std::optional<Record> waitForRecord(const std::wstring &record, int seconds = 60)
@@ -159,14 +171,45 @@ inline std::optional<Record> waitForRecord(const std::wstring &record, int secon
             const auto first = text.find('\n');
             const auto second = text.find('\n', first + 1);
             const auto third = text.find('\n', second + 1);
-            if (first == std::string::npos || second == std::string::npos || third == std::string::npos)
+            const auto fourth = text.find('\n', third + 1);
+            if (first == std::string::npos || second == std::string::npos || third == std::string::npos
+                || fourth == std::string::npos)
                 return result;
             result.program = text.substr(0, first);
             result.commandLine = text.substr(first + 1, second - first - 1);
             result.folder = text.substr(second + 1, third - second - 1);
+            result.probe = text.substr(third + 1, fourth - third - 1);
             return result;
         }
         Sleep(100);
+    }
+    return std::nullopt;
+}
+
+// An inheritable handle that no started program should receive: the
+// recorder says whether it holds it (ORVIK_PROBE_HANDLE).
+inline void armProbe()
+{
+    static HANDLE read = nullptr;
+    static HANDLE write = nullptr;
+    if (write)
+        return;
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    CreatePipe(&read, &write, &inheritable, 0);
+    SetEnvironmentVariableW(
+        L"ORVIK_PROBE_HANDLE",
+        std::to_wstring(reinterpret_cast<unsigned long long>(write)).c_str());
+}
+
+// Everything `pipe` says until it ends (within `seconds`), or nothing.
+template <typename Read>
+std::optional<std::string> readUntilEnd(void *pipe, Read read, int seconds = 60)
+{
+    std::string said;
+    for (int waited = 0; waited < seconds * 20; ++waited) {
+        if (read(pipe, said))
+            return said;
+        Sleep(50);
     }
     return std::nullopt;
 }

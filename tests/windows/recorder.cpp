@@ -1,7 +1,9 @@
 // Stands in for a started program: writes how it was started (its own path,
-// its command line and its working folder, one per line, UTF-8) to the file
-// named by ORVIK_RECORD, after ORVIK_RECORD_DELAY milliseconds when that is set.
-// The record appears whole: it is written beside and then renamed.
+// its command line, its working folder and whether it holds the handle named
+// by ORVIK_PROBE_HANDLE, one per line, UTF-8) to the file named by
+// ORVIK_RECORD, after ORVIK_RECORD_DELAY milliseconds when that is set, and
+// ends with ORVIK_EXIT_CODE when that is set. The record appears whole: it is
+// written beside and then renamed.
 
 #include <windows.h>
 
@@ -40,7 +42,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     GetModuleFileNameW(nullptr, module, MAX_PATH);
     wchar_t folder[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, folder);
-    const std::string text = utf8(module) + "\n" + utf8(GetCommandLineW()) + "\n" + utf8(folder) + "\n";
+    // The probe is a pipe end of the test's, made inheritable: a process
+    // that received it holds a pipe under that number.
+    std::string probe = "no probe";
+    if (const std::wstring value = variable(L"ORVIK_PROBE_HANDLE"); !value.empty()) {
+        const auto handle = reinterpret_cast<HANDLE>(std::wcstoull(value.c_str(), nullptr, 10));
+        DWORD flags = 0;
+        probe = GetHandleInformation(handle, &flags) && GetFileType(handle) == FILE_TYPE_PIPE
+                    ? "probe inherited"
+                    : "probe absent";
+    }
+    const std::string text = utf8(module) + "\n" + utf8(GetCommandLineW()) + "\n" + utf8(folder)
+                             + "\n" + probe + "\n";
 
     const std::wstring partial = record + L".part";
     HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -50,5 +63,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     DWORD written = 0;
     WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     CloseHandle(file);
-    return MoveFileExW(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 4;
+    if (!MoveFileExW(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return 4;
+    const std::wstring exitCode = variable(L"ORVIK_EXIT_CODE");
+    return exitCode.empty() ? 0 : static_cast<int>(std::wcstoul(exitCode.c_str(), nullptr, 10));
 }

@@ -1,20 +1,24 @@
-// AppFile.bat on Windows: the line that names the program, and the hidden,
-// non-waiting run of the file by the system's cmd.exe in the file's folder,
-// for program paths with blanks, "&", parentheses, "%" and "!".
+// AppFile.bat on Windows: the line that names the program and the bytes that
+// carry it, the hidden, non-waiting run of the file by the system's cmd.exe
+// in the file's folder, and what that run reports: for program paths with
+// blanks, "&", parentheses, "%", "!" and letters outside ASCII, from batch
+// folders whose names hold the same.
 
 #include "platform/Win32Batch.h"
 #include "platform/Win32Process.h"
 #include "tests/windows/check.h"
 
+#include <set>
 #include <stdexcept>
 
 namespace {
 
+const std::wstring kFileName = L"AppFile.bat";
+
 // The interpreter of the previous run may still hold the file open on a busy
 // machine: try again for a while rather than leave the old line in place.
-bool writeBatchFile(const std::wstring &path, const std::wstring &program)
+bool writeBatchFile(const std::wstring &path, const std::string &bytes)
 {
-    const std::string bytes = check::toAnsi(win32::batchLine(program)) + "\r\n";
     for (int attempt = 0; attempt < 300; ++attempt) {
         HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -31,10 +35,87 @@ bool writeBatchFile(const std::wstring &path, const std::wstring &program)
     return false;
 }
 
+// Writes the file for `program` in `folder` and runs it as the program does.
+// The report, or nothing when the file could not be written or run.
+std::optional<std::string> launch(const std::string &name, const std::wstring &folder,
+                                  const std::wstring &program)
+{
+    std::string bytes;
+    try {
+        bytes = win32::batchFileBytes(program);
+    } catch (const std::runtime_error &error) {
+        check::that(false, name + ": batch file bytes", error.what());
+        return std::nullopt;
+    }
+    if (!writeBatchFile(folder + L"\\" + kFileName, bytes)) {
+        check::that(false, name + ": batch file written");
+        return std::nullopt;
+    }
+    void *report = nullptr;
+    try {
+        report = win32::runBatchHidden(folder, kFileName, program);
+    } catch (const std::runtime_error &error) {
+        check::that(false, name + ": cmd.exe started", error.what());
+        return std::nullopt;
+    }
+    const auto said = check::readUntilEnd(report, win32::readReport);
+    CloseHandle(report);
+    check::that(said.has_value(), name + ": the report ends");
+    return said;
+}
+
+// A program that starts: the run does not wait for it, it is exactly the
+// file named, in the batch folder, without our handles, and the report says
+// it started.
+void expectStart(const std::string &name, const std::wstring &folder, const std::wstring &program,
+                 const std::wstring &record)
+{
+    if (!check::placeRecorder(program)) {
+        check::that(false, name + ": recorder placed", "error " + std::to_string(GetLastError()));
+        return;
+    }
+    SetEnvironmentVariableW(L"ORVIK_RECORD", record.c_str());
+    // The program takes a moment before it notes its start: a run that
+    // waited for it would find the record already there.
+    SetEnvironmentVariableW(L"ORVIK_RECORD_DELAY", L"1500");
+    std::string bytes;
+    try {
+        bytes = win32::batchFileBytes(program);
+    } catch (const std::runtime_error &error) {
+        check::that(false, name + ": batch file bytes", error.what());
+        return;
+    }
+    if (!writeBatchFile(folder + L"\\" + kFileName, bytes)) {
+        check::that(false, name + ": batch file written");
+        return;
+    }
+    void *report = nullptr;
+    try {
+        report = win32::runBatchHidden(folder, kFileName, program);
+    } catch (const std::runtime_error &error) {
+        check::that(false, name + ": cmd.exe started", error.what());
+        return;
+    }
+    check::that(!check::exists(record), name + ": the run does not wait");
+    const auto said = check::readUntilEnd(report, win32::readReport);
+    CloseHandle(report);
+    check::equal(name + ": report", said.value_or("<no end>"), win32::kStarting);
+
+    const auto started = check::waitForRecord(record);
+    check::that(started.has_value(), name + ": the program started");
+    if (!started)
+        return;
+    check::equal(name + ": program", started->program, check::utf8(program));
+    check::equal(name + ": working folder", check::lower(started->folder), check::lower(check::utf8(folder)));
+    check::equal(name + ": handles", started->probe, "probe absent");
+}
+
 }  // namespace
 
 int wmain()
 {
+    check::armProbe();
+
     // The line itself: quoted, each "%" doubled, everything else as it is.
     struct LineCase {
         std::wstring program;
@@ -50,11 +131,22 @@ int wmain()
     for (const LineCase &c : lines)
         check::equal("line for " + check::utf8(c.program), check::utf8(win32::batchLine(c.program)),
                      check::utf8(c.line));
+    check::equal("file bytes", win32::batchFileBytes(L"C:\\Program Files\\Tool\\tool.exe"),
+                 "\"C:\\Program Files\\Tool\\tool.exe\"\r\n");
 
     const std::wstring scratch = check::freshFolder(L"scratch batch");
-    const std::wstring batchFolder = scratch + L"\\Orvik (x86) & Co";
-    CreateDirectoryW(batchFolder.c_str(), nullptr);
-    const std::wstring batchFile = batchFolder + L"\\AppFile.bat";
+    int number = 0;
+    const auto nextRecord = [&] { return scratch + L"\\record-" + std::to_wstring(++number) + L".txt"; };
+
+    // Batch folders: one with blanks, "&" and parentheses, and one with
+    // "%NAME%" of a defined variable, which cmd.exe would expand on its
+    // command line.
+    const std::wstring batchFolders[] = {
+        scratch + L"\\Orvik (x86) & Co",
+        scratch + L"\\bf 50%OS%x !x!",
+    };
+    for (const std::wstring &folder : batchFolders)
+        CreateDirectoryW(folder.c_str(), nullptr);
 
     const std::wstring programs[] = {
         scratch + L"\\plain\\tool.exe",
@@ -64,34 +156,95 @@ int wmain()
         scratch + L"\\%PATH%x\\%1 %~dp0.exe",
         scratch + L"\\bang!\\tool!x!.exe",
     };
-    int number = 0;
-    for (const std::wstring &program : programs) {
-        const std::string name = check::utf8(program.substr(scratch.size() + 1));
-        check::that(check::placeRecorder(program), name + ": recorder placed");
-        if (!writeBatchFile(batchFile, program)) {
-            check::that(false, name + ": batch file written");
+    for (const std::wstring &folder : batchFolders)
+        for (const std::wstring &program : programs)
+            expectStart(check::utf8(program.substr(scratch.size() + 1)) + " from "
+                            + check::utf8(folder.substr(scratch.size() + 1)),
+                        folder, program, nextRecord());
+
+    // Letters outside ASCII: cmd.exe reads the file in its console's code
+    // page. A path starts where that code page holds it, and is refused with
+    // an error naming it where it does not, never started as something else.
+    struct LetterCase {
+        std::wstring program;
+        std::set<unsigned> codePages;  // where it can be written
+    };
+    const LetterCase letters[] = {
+        {scratch + L"\\caf\u00e9\\outil \u00e9.exe", {437, 850, 858, 1252, 65001}},
+        {scratch + L"\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b\\"
+                   L"\u0442\u0435\u0441\u0442 \u0444\u0430\u0439\u043b.exe",
+         {855, 866, 1251, 65001}},
+    };
+    const unsigned codePage = win32::interpreterCodePage();
+    std::printf("the interpreter's code page: %u\n", codePage);
+    for (const LetterCase &c : letters) {
+        const std::string name = check::utf8(c.program.substr(scratch.size() + 1)) + " in code page "
+                                 + std::to_string(codePage);
+        if (c.codePages.count(codePage)) {
+            expectStart(name, batchFolders[0], c.program, nextRecord());
             continue;
         }
-
-        const std::wstring record = scratch + L"\\record-" + std::to_wstring(++number) + L".txt";
-        SetEnvironmentVariableW(L"ORVIK_RECORD", record.c_str());
-        // The program takes a moment before it notes its start: a run that
-        // waited for it would find the record already there.
-        SetEnvironmentVariableW(L"ORVIK_RECORD_DELAY", L"1500");
+        std::string refusal;
         try {
-            win32::startCommandLine(win32::batchCommandLine(batchFile), batchFolder, true);
+            win32::batchFileBytes(c.program);
         } catch (const std::runtime_error &error) {
-            check::that(false, name + ": cmd.exe started", error.what());
-            continue;
+            refusal = error.what();
         }
-        check::that(!check::exists(record), name + ": the run does not wait");
-
-        const auto started = check::waitForRecord(record);
-        check::that(started.has_value(), name + ": the program started");
-        if (!started)
-            continue;
-        check::equal(name + ": program", check::lower(started->program), check::lower(check::utf8(program)));
-        check::equal(name + ": working folder", check::lower(started->folder), check::lower(check::utf8(batchFolder)));
+        const std::string expected = "Cannot start \"" + check::utf8(c.program) + "\": ";
+        check::that(refusal.rfind(expected, 0) == 0, name + ": refused, naming the program",
+                    "got \"" + refusal + "\"");
     }
+
+    // The run reports the interpreter's own failure to start the program,
+    // and only that: a program that runs and fails is no start failure.
+    {
+        const std::wstring program = scratch + L"\\fails\\tool.exe";
+        check::placeRecorder(program);
+        SetEnvironmentVariableW(L"ORVIK_RECORD", nextRecord().c_str());
+        SetEnvironmentVariableW(L"ORVIK_RECORD_DELAY", L"0");
+        for (const wchar_t *code : {L"1", L"9009"}) {
+            SetEnvironmentVariableW(L"ORVIK_EXIT_CODE", code);
+            const auto said = launch("program ending with " + check::utf8(code), batchFolders[1], program);
+            check::equal("program ending with " + check::utf8(code) + ": report",
+                         said.value_or("<none>"), win32::kStarting);
+        }
+        SetEnvironmentVariableW(L"ORVIK_EXIT_CODE", nullptr);
+
+        // A batch script runs inside the interpreter itself.
+        const std::wstring script = scratch + L"\\plain\\ends badly.cmd";
+        check::that(writeBatchFile(script, "@exit /b 3\r\n"), "script written");
+        check::equal("script ending with 3: report",
+                     launch("script ending with 3", batchFolders[1], script).value_or("<none>"),
+                     win32::kStarting);
+    }
+    struct FailureCase {
+        const char *name;
+        std::wstring program;
+    };
+    const FailureCase failures[] = {
+        {"missing file", scratch + L"\\plain\\missing tool.exe"},
+        {"missing script", scratch + L"\\plain\\missing script.bat"},
+        {"missing folder", scratch + L"\\nowhere & (x)\\50%OS%.exe"},
+        {"unknown bare name", L"orvik-no-such-tool"},
+    };
+    for (const FailureCase &c : failures) {
+        const auto said = launch(c.name, batchFolders[1], c.program);
+        if (!said)
+            continue;
+        const std::string expected = "Cannot start \"" + check::utf8(c.program) + "\": ";
+        check::that(said->rfind(expected, 0) == 0 && said->size() > expected.size() + 1
+                        && said->back() == '\n',
+                    std::string(c.name) + ": reported, naming the program", "got \"" + *said + "\"");
+        std::printf("%s: %s", c.name, said->c_str());
+    }
+
+    // The interpreter takes the file by a plain name only.
+    bool refused = false;
+    try {
+        CloseHandle(win32::runBatchHidden(batchFolders[0], L"..\\AppFile.bat", L"x"));
+    } catch (const std::runtime_error &) {
+        refused = true;
+    }
+    check::that(refused, "a batch file name with a folder is refused");
     return check::finish();
 }

@@ -1,6 +1,7 @@
 // The System Info lookup and start against the real registry and file system
 // of a Wine prefix: the two places, the "normal files only" test of the
-// second, and the first place's text started as a whole command line.
+// second, the first place's text started as a whole command line and the
+// second place's file started as exactly that file.
 
 #include "about/SysInfoLookup.h"
 #include "platform/Win32Files.h"
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -55,22 +57,29 @@ void setPlaces(const std::optional<std::wstring> &toolPath,
 }
 
 // The lookup as the About window makes it, with the Windows file test.
-std::optional<std::string> findTool(CountingRegistry &registry)
+std::optional<sysinfo::Tool> findTool(CountingRegistry &registry)
 {
     return sysinfo::findTool(registry, [](const std::string &path) {
         return win32::isNormalFile(check::fromAnsi(path));
     });
 }
 
-// Starts `commandLine` as the About window does, with a fresh record to note it.
-std::optional<check::Record> startAndRecord(const std::string &commandLine,
-                                            const std::wstring &record)
+std::string text(const std::optional<sysinfo::Tool> &tool)
+{
+    return tool ? (tool->isFile ? "file " : "command line ") + tool->text : "<none>";
+}
+
+// Starts `tool` as the About window does, with a fresh record to note it.
+std::optional<check::Record> startAndRecord(const sysinfo::Tool &tool, const std::wstring &record)
 {
     SetEnvironmentVariableW(L"ORVIK_RECORD", record.c_str());
     try {
-        win32::startCommandLine(check::fromAnsi(commandLine), L"", false);
+        if (tool.isFile)
+            win32::startProgram(check::fromAnsi(tool.text), {}, L"", false);
+        else
+            win32::startCommandLine(check::fromAnsi(tool.text), L"", false);
     } catch (const std::runtime_error &error) {
-        check::that(false, "start " + commandLine, error.what());
+        check::that(false, "start " + tool.text, error.what());
         return std::nullopt;
     }
     return check::waitForRecord(record);
@@ -80,6 +89,7 @@ std::optional<check::Record> startAndRecord(const std::string &commandLine,
 
 int wmain()
 {
+    check::armProbe();
     const std::wstring scratch = check::freshFolder(L"scratch sysinfo");
     const std::string scratchText = check::toAnsi(scratch);
 
@@ -91,7 +101,7 @@ int wmain()
         setPlaces(check::fromAnsi(stored), scratch);
         CountingRegistry registry;
         const auto found = findTool(registry);
-        check::equal("place 1: command", found.value_or("<none>"), stored);
+        check::equal("place 1: command", text(found), "command line " + stored);
         check::equal("place 1: place 2 not consulted", registry.opens, 1);
         if (found) {
             const auto record = startAndRecord(*found, scratch + L"\\place1.txt");
@@ -99,11 +109,14 @@ int wmain()
             if (record) {
                 check::equal("place 1: program", check::lower(record->program), check::lower(check::toAnsi(tool)));
                 check::equal("place 1: command line", record->commandLine, stored);
+                check::equal("place 1: handles", record->probe, "probe absent");
             }
         }
     }
 
-    // Place 2: the folder's MSINFO32.EXE, when it is an ordinary file.
+    // Place 2: the folder's MSINFO32.EXE, when it is an ordinary file; the
+    // folder has blanks, and a program at the first blank of its path
+    // ("...\Common.exe") must not start in its place.
     struct FolderCase {
         const char *name;
         std::wstring folder;      // as stored
@@ -111,7 +124,10 @@ int wmain()
         bool directory;           // the entry is a folder
         bool starts;
     };
-    const std::wstring msinfo = scratch + L"\\Microsoft Shared\\MSInfo";
+    const std::wstring common = scratch + L"\\Common Files";
+    const std::wstring msinfo = common + L"\\Microsoft Shared\\MSInfo";
+    CreateDirectoryW(common.c_str(), nullptr);
+    check::that(check::placeRecorder(scratch + L"\\Common.exe"), "decoy placed");
     const FolderCase folderCases[] = {
         {"ordinary file", msinfo, FILE_ATTRIBUTE_ARCHIVE, false, true},
         {"read-only file", msinfo, FILE_ATTRIBUTE_READONLY, false, true},
@@ -124,8 +140,8 @@ int wmain()
     int number = 0;
     for (const FolderCase &c : folderCases) {
         const std::string name = std::string("place 2, ") + c.name;
-        check::removeTree(scratch + L"\\Microsoft Shared");
-        CreateDirectoryW((scratch + L"\\Microsoft Shared").c_str(), nullptr);
+        check::removeTree(common + L"\\Microsoft Shared");
+        CreateDirectoryW((common + L"\\Microsoft Shared").c_str(), nullptr);
         CreateDirectoryW(msinfo.c_str(), nullptr);
         const std::wstring entry = msinfo + L"\\MSINFO32.EXE";
         if (c.directory) {
@@ -139,17 +155,19 @@ int wmain()
         const auto found = findTool(registry);
         check::equal(name + ": places consulted", registry.opens, 2);
         if (!c.starts) {
-            check::equal(name + ": unavailable", found.value_or("<none>"), "<none>");
+            check::equal(name + ": unavailable", text(found), "<none>");
             continue;
         }
-        check::equal(name + ": command", found.value_or("<none>"),
-                     check::toAnsi(c.folder) + "\\MSINFO32.EXE");
+        check::equal(name + ": command", text(found),
+                     "file " + check::toAnsi(c.folder) + "\\MSINFO32.EXE");
         if (found) {
             const auto record = startAndRecord(
                 *found, scratch + L"\\place2-" + std::to_wstring(++number) + L".txt");
             check::that(record.has_value(), name + ": the tool started");
-            if (record)
+            if (record) {
                 check::equal(name + ": program", check::lower(record->program), check::lower(check::toAnsi(entry)));
+                check::equal(name + ": handles", record->probe, "probe absent");
+            }
         }
         SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
@@ -161,7 +179,7 @@ int wmain()
         setPlaces(check::fromAnsi(missing), msinfo);
         CountingRegistry registry;
         const auto found = findTool(registry);
-        check::equal("missing program: command", found.value_or("<none>"), missing);
+        check::equal("missing program: command", text(found), "command line " + missing);
         check::equal("missing program: place 2 not consulted", registry.opens, 1);
         bool refused = false;
         try {
@@ -172,11 +190,40 @@ int wmain()
         check::that(refused, "missing program: the start fails");
     }
 
+    // A file started with arguments gets each one back whole, as the C
+    // runtime splits its command line.
+    {
+        const std::wstring tool = scratch + L"\\args tool\\tool.exe";
+        check::placeRecorder(tool);
+        const std::vector<std::wstring> arguments = {L"a b", L"x\\\"y", L"tail\\", L"", L"\\\\srv\\s p\\"};
+        const std::wstring record = scratch + L"\\args.txt";
+        SetEnvironmentVariableW(L"ORVIK_RECORD", record.c_str());
+        try {
+            win32::startProgram(tool, arguments, L"", false);
+        } catch (const std::runtime_error &error) {
+            check::that(false, "arguments: started", error.what());
+        }
+        if (const auto started = check::waitForRecord(record)) {
+            int count = 0;
+            wchar_t **split = CommandLineToArgvW(check::fromUtf8(started->commandLine).c_str(), &count);
+            std::string got;
+            for (int i = 1; i < count; ++i)
+                got += "[" + check::utf8(split[i]) + "]";
+            LocalFree(split);
+            std::string expected;
+            for (const std::wstring &argument : arguments)
+                expected += "[" + check::utf8(argument) + "]";
+            check::equal("arguments: received", got, expected);
+        } else {
+            check::that(false, "arguments: the tool started");
+        }
+    }
+
     // Neither place.
     {
         setPlaces(std::nullopt, std::nullopt);
         CountingRegistry registry;
-        check::equal("no places: unavailable", findTool(registry).value_or("<none>"), "<none>");
+        check::equal("no places: unavailable", text(findTool(registry)), "<none>");
         check::equal("no places: both consulted", registry.opens, 2);
     }
 

@@ -4,7 +4,7 @@ runs their tests under Wine, in a Wine prefix inside the build folder.
 
   wine_tier.py --source SRC --build DIR build         cross-build the test programs
   wine_tier.py --source SRC --build DIR prefix        create the prefix once, start its server
-  wine_tier.py --source SRC --build DIR run NAME [--setup BAT]
+  wine_tier.py --source SRC --build DIR run NAME [--setup BAT] [--lang LOCALE]
   wine_tier.py --source SRC --build DIR stop          end the prefix's server
 
 A missing tool is a skip (exit 77) on a developer's machine and a failure in
@@ -132,13 +132,36 @@ def prefix(args):
     return status
 
 
+def locale_env(build, lang):
+    name, _, charset = lang.partition(".")
+    if name in ("C", "POSIX"):
+        return {}
+    folder = os.path.join(build, "locales")
+    if not os.path.isdir(os.path.join(folder, lang)):
+        if not os.path.isdir(os.path.join("/usr/share/i18n/locales")) or not shutil.which("localedef"):
+            missing("the locale sources (locales)")
+        os.makedirs(folder, exist_ok=True)
+        # Warnings about the locale's own data end in status 1; the locale is made all the same.
+        run(["localedef", "-i", name, "-f", charset or "UTF-8", os.path.join(folder, lang)])
+        if not os.path.isdir(os.path.join(folder, lang)):
+            print(f"windows tier: cannot make the locale {lang}")
+            sys.exit(1)
+    return {"LOCPATH": folder}
+
+
 def run_test(args):
     wine = wine_program()
     env = wine_env(args.build)
     if not os.path.exists(ready_mark(env)):
         print("no Wine prefix: run the windows_prefix test first")
         return 1
-    log = os.path.join(args.build, args.name + "-output.txt")
+    if args.lang:
+        # Wine takes the ANSI and OEM code pages from the locale's name, and
+        # the Unix file names' encoding from the locale itself, which is
+        # made here when the machine has not generated it.
+        env.update({"LANG": args.lang, "LC_ALL": args.lang})
+        env.update(locale_env(args.build, args.lang))
+    log = os.path.join(args.build, args.name + ("-" + args.lang if args.lang else "") + "-output.txt")
     if args.setup:
         if run([wine, "cmd", "/c", windows_path(args.setup)], env=env, log=log) != 0:
             print("setting up failed")
@@ -164,6 +187,7 @@ def main():
     test = steps.add_parser("run")
     test.add_argument("name")
     test.add_argument("--setup")
+    test.add_argument("--lang")
     steps.add_parser("stop")
     args = parser.parse_args()
     args.source = os.path.abspath(args.source)
