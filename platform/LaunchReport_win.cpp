@@ -18,8 +18,9 @@ constexpr int kLookMs = 50;
 
 }  // namespace
 
-LaunchReport::LaunchReport(FileHandle pipe, QObject *parent)
-    : QObject(parent), pipe_(std::move(pipe)), notifier_(nullptr), giveUp_(new QTimer(this))
+LaunchReport::LaunchReport(FileHandle pipe, const QString &vanished, QObject *parent)
+    : QObject(parent), pipe_(std::move(pipe)), notifier_(nullptr), giveUp_(new QTimer(this)),
+      vanished_(vanished)
 {
     auto *look = new QTimer(this);
     connect(look, &QTimer::timeout, this, &LaunchReport::readAvailable);
@@ -48,9 +49,12 @@ void LaunchReport::finish()
     giveUp_->stop();
     pipe_.close();
     const QByteArray starting(win32::kStarting);
+    const bool started = said_.startsWith(starting);
     const QString description =
-        QString::fromUtf8(said_.startsWith(starting) ? said_.mid(starting.size()) : said_).trimmed();
+        QString::fromUtf8(started ? said_.mid(starting.size()) : said_).trimmed();
     deleteLater();
     if (!description.isEmpty())
         emit failed(description);
+    else if (!started)
+        emit failed(vanished_);
 }

@@ -2,39 +2,6 @@
 
 #include "platform/RuntimeError.h"
 
-#ifdef _WIN32
-#include "platform/Win32Process.h"
-
-#include <QDir>
-#include <QProcess>
-
-#include <stdexcept>
-#endif
-
-#ifdef _WIN32
-
-void DetachedProcessStarter::start(const QString &program, const QStringList &arguments,
-                                   const QString &workingFolder, WindowMode mode)
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(workingFolder);
-    // No console window exists for a started program here; a hidden start only
-    // means its output goes nowhere.
-    if (mode == WindowMode::Hidden) {
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-    }
-    process.setStandardInputFile(QProcess::nullDevice());
-    if (!process.startDetached())
-        throw RuntimeError(QStringLiteral("Cannot start \"%1\": %2").arg(program, process.errorString()));
-}
-
-#endif
-
-#ifndef _WIN32
-
 #include <QFile>
 #include <QStandardPaths>
 
@@ -50,7 +17,6 @@ void DetachedProcessStarter::start(const QString &program, const QStringList &ar
 
 #if __has_include(<linux/close_range.h>)
 #include <linux/close_range.h>
-#endif
 
 extern char **environ;
 
@@ -186,28 +152,9 @@ void DetachedProcessStarter::startInheriting(const QString &program, const QStri
 
 #endif
 
-#ifdef _WIN32
-
-// QProcess would quote a text with blanks as one program name; the system
-// reads the line itself instead.
-void DetachedProcessStarter::startCommandLine(const QString &commandLine,
-                                              const QString &workingFolder, WindowMode mode)
-{
-    try {
-        win32::startCommandLine(commandLine.toStdWString(),
-                                QDir::toNativeSeparators(workingFolder).toStdWString(),
-                                mode == WindowMode::Hidden);
-    } catch (const std::runtime_error &error) {
-        throw RuntimeError(QString::fromUtf8(error.what()));
-    }
-}
-
-#else
-
 void DetachedProcessStarter::startCommandLine(const QString &commandLine,
                                               const QString &workingFolder, WindowMode mode)
 {
     start(commandLine, {}, workingFolder, mode);
 }
 
-#endif

@@ -5,12 +5,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#ifndef _WIN32
 #include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -27,9 +25,7 @@ LaunchReport::LaunchReport(FileHandle pipe, const QString &vanished, QObject *pa
       notifier_(new QSocketNotifier(pipe_.fd(), QSocketNotifier::Read, this)), giveUp_(new QTimer(this)),
       vanished_(vanished)
 {
-#ifndef _WIN32
     ::fcntl(pipe_.fd(), F_SETFL, ::fcntl(pipe_.fd(), F_GETFL) | O_NONBLOCK);
-#endif
     connect(notifier_, &QSocketNotifier::activated, this, &LaunchReport::readAvailable);
     giveUp_->setSingleShot(true);
     connect(giveUp_, &QTimer::timeout, this, [this] {
@@ -41,9 +37,6 @@ LaunchReport::LaunchReport(FileHandle pipe, const QString &vanished, QObject *pa
 
 void LaunchReport::readAvailable()
 {
-#ifdef _WIN32
-    finish();  // no report pipes here
-#else
     char buffer[4096];
     for (;;) {
         const ssize_t got = ::read(pipe_.fd(), buffer, sizeof buffer);
@@ -59,7 +52,6 @@ void LaunchReport::readAvailable()
         finish();  // end of the pipe, or an error that ends it as well
         return;
     }
-#endif
 }
 
 void LaunchReport::finish()

@@ -5,9 +5,6 @@
 
 #include <QFileInfo>
 
-// The Windows side is in BatchInterpreter_win.cpp.
-#ifndef _WIN32
-
 #include <cerrno>
 #include <cstring>
 
@@ -44,4 +41,3 @@ FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOp
     return reader;
 }
 
-#endif
