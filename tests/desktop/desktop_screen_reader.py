@@ -231,8 +231,9 @@ class Orca:
             lines = list(self.lines)
         found = []
         for line in lines:
-            # The text, then the voice it was spoken with, if any.
-            match = re.search(r"SPEECH OUTPUT: '(.*?)'(?:\s*\{.*)?$", line)
+            # The text, then the voice it was spoken with, if any (in flat
+            # review a list of voices).
+            match = re.search(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[?\{.*)?$", line)
             if match:
                 found.append(match.group(1))
         return found

@@ -16,21 +16,6 @@ PHONE_DIGITS = "2025550147"  # the card's mobile number, "(202) 555-0147"
 HOME_PLACE = "Velmarsk"
 
 
-class ReviewingOrca(Orca):
-    """Orca as the other cases run it; its speech in flat review is logged
-    with a list of voices after the text, which is read here too."""
-
-    def spoken(self):
-        with self.lock:
-            lines = list(self.lines)
-        found = []
-        for line in lines:
-            match = re.search(r"SPEECH OUTPUT: '(.*?)'\s*(?:\[?\{.*)?$", line)
-            if match:
-                found.append(match.group(1))
-        return found
-
-
 def needs_orca():
     if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
         raise Skipped("needs orca and speech-dispatcher (bash scripts/test.sh installs them)")
@@ -63,7 +48,7 @@ def case_orca_countdown_keys(case):
     screen.key("alt+m")
     screen.type("05")
     case.wait_text("MM", "05", "minutes field after typing")
-    orca = ReviewingOrca(case)
+    orca = Orca(case)
     try:
         # Through the period fields with Tab, typing nothing: each field is
         # read, and nothing is said about the selection they drop.
@@ -151,7 +136,7 @@ def case_orca_flat_review(case):
     needs_orca()
     main = case.start()
     screen = case.screen
-    orca = ReviewingOrca(case)
+    orca = Orca(case)
     try:
         # Both windows were loaded hidden before Orca started. Open and close
         # them: the main window's activation loads them hidden again, now
