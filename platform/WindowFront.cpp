@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <memory>
+
 #include <QtGui/qtguiglobal.h>
 #if defined(ORVIK_HAVE_XCB) && QT_CONFIG(xcb)
 #define ORVIK_X11_FOCUS 1
@@ -65,10 +67,20 @@ void bringToFront(QWidget &window)
     // main window before the program looks (a click right after the
     // pointer, with focus following it, went there): Qt then reports no
     // change of focus at all, and nothing else would bring it back.
-    QTimer::singleShot(kActivationGraceMs, &window, [target = QPointer<QWidget>(&window)] {
+    // A window that was active for a moment got there: the user may have
+    // clicked another window of ours since, which then stays in front.
+    auto reached = std::make_shared<bool>(false);
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &window,
+                              [reached, handle = QPointer<QWindow>(window.windowHandle())](QWindow *now) {
+                                  if (now && now == handle)
+                                      *reached = true;
+                              });
+    QTimer::singleShot(kActivationGraceMs, &window, [target = QPointer<QWidget>(&window), reached, watch] {
+        QObject::disconnect(*watch);
         // Only while the user is still in this program, on another window
         // of it: a switch to another application in the meantime stands.
-        if (target && target->isVisible() && !target->isActiveWindow()
+        if (target && !*reached && target->isVisible() && !target->isActiveWindow()
             && isOtherForm(QGuiApplication::focusWindow(), *target))
             showAnew(*target);
     });

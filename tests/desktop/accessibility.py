@@ -136,9 +136,17 @@ class AccessibilityBus:
             time.sleep(0.05)
 
     def wait(self, predicate, what, timeout=10):
+        from gi.repository import GLib  # loaded with pyatspi, after the bus addresses
+
         deadline = time.monotonic() + timeout
         while True:
-            value = predicate()
+            try:
+                value = predicate()
+            except GLib.GError:
+                # The program gives a control a fresh accessible object when
+                # it is shown again or renamed; a walk that met the old one
+                # looks again.
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:

@@ -443,6 +443,13 @@ def bring_card_back(case, about, card):
     order = screen.wait_stacking(lambda o: o.index(about) < o.index(main) < o.index(card))
     check(order.index(about) < order.index(main) < order.index(card),
           "stacking bottom to top should be About, main, card: %s" % [hex(w) for w in order])
+    # The card was in front before the click: nothing brings the About window
+    # back over the main window a moment later either.
+    time.sleep(0.8)
+    order = screen.stacking()
+    check(order.index(about) < order.index(main) < order.index(card),
+          "a moment later, stacking bottom to top should still be About, main, card: %s"
+          % [hex(w) for w in order])
     return bare
 
 
