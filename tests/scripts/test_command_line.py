@@ -16,14 +16,8 @@ import signal
 import subprocess
 import sys
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-    return condition
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from checks import check, verdict  # noqa: E402
 
 
 def without_display():
@@ -108,10 +102,7 @@ def main():
     check_window_still_starts(args.program)
     check_manual(args.manual)
     check_catch_up_documented(args.readme, args.manual)
-    if failures:
-        print("failed:\n  " + "\n  ".join(failures))
-        return 1
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":

@@ -19,14 +19,8 @@ import subprocess
 import sys
 import tempfile
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-    return condition
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from checks import check, verdict  # noqa: E402
 
 
 def write_tool(folder, name, body):
@@ -200,10 +194,7 @@ def main():
             CASES[name](args, work)
         finally:
             shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print("failed:\n  " + "\n  ".join(failures))
-        return 1
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":
