@@ -1,14 +1,14 @@
-#include "about/FrmOrvik.h"
+#include "FrmOrvik.h"
 
-#include "about/ContactDetails.h"
-#include "about/FrmOrvikLayout.h"
-#include "about/LabelEvents.h"
-#include "about/frmAbout.h"
-#include "platform/Accessibility.h"
-#include "platform/AutoSizeLabel.h"
-#include "platform/EnterPressesButton.h"
-#include "platform/WindowFont.h"
-#include "platform/WindowManagerHints.h"
+#include "ContactDetails.h"
+#include "FrmOrvikLayout.h"
+#include "LabelEvents.h"
+#include "frmAbout.h"
+#include "Accessibility.h"
+#include "AutoSizeLabel.h"
+#include "EnterPressesButton.h"
+#include "WindowFont.h"
+#include "WindowManagerHints.h"
 
 #include <QKeyEvent>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "about/FrmOrvikLayout.h"
+#include "FrmOrvikLayout.h"
 
-#include "about/ContactDetails.h"
+#include "ContactDetails.h"
 
 const QList<ControlSpec> &frmOrvikLayout()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "about/LabelLooks.h"
-#include "platform/Layout.h"
+#include "LabelLooks.h"
+#include "Layout.h"
 
 // The author card's 22 labels, from the top of the drawing order down.
 const QList<ControlSpec> &frmOrvikLayout();

@@ -1,4 +1,4 @@
-#include "about/HiDpiPicture.h"
+#include "HiDpiPicture.h"
 
 #include <QFile>
 #include <QFileInfo>

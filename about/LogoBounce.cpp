@@ -1,6 +1,6 @@
-#include "about/LogoBounce.h"
+#include "LogoBounce.h"
 
-#include "platform/Twips.h"
+#include "Twips.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "about/PictureForm.h"
+#include "PictureForm.h"
 
-#include "about/HiDpiPicture.h"
-#include "platform/Layout.h"
-#include "platform/Twips.h"
-#include "platform/WindowManagerHints.h"
+#include "HiDpiPicture.h"
+#include "Layout.h"
+#include "Twips.h"
+#include "WindowManagerHints.h"
 
 #include <QGuiApplication>
 #include <QLabel>

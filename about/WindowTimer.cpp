@@ -1,6 +1,7 @@
-#include "about/WindowTimer.h"
+#include "WindowTimer.h"
 
-#include <QElapsedTimer>
+#include "Services.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -30,19 +31,7 @@ void WindowTimer::countHiddenFrom(qint64 since)
         hiddenSince_ = qMin(hiddenSince_, since);
 }
 
-void WindowTimer::setClock(Clock clock) { clock_ = std::move(clock); }
-
-qint64 WindowTimer::now()
-{
-    if (clock_)
-        return clock_();
-    static const QElapsedTimer steady = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return steady.elapsed();
-}
+qint64 WindowTimer::now() { return services().clock->milliseconds(); }
 
 bool WindowTimer::eventFilter(QObject *watched, QEvent *event)
 {

@@ -13,9 +13,6 @@ class QWidget;
 class WindowTimer : public QObject {
     Q_OBJECT
 public:
-    // Milliseconds from a steady clock.
-    using Clock = std::function<qint64()>;
-
     WindowTimer(QWidget *window, int intervalMs);
 
     void setEnabled(bool enabled);
@@ -28,8 +25,7 @@ public:
     // now()) rather than from the moment it was enabled.
     void countHiddenFrom(qint64 since);
 
-    // Tests drive time through this; an empty clock restores the steady one.
-    static void setClock(Clock clock);
+    // Milliseconds on the program's clock.
     static qint64 now();
 
 signals:
@@ -47,5 +43,4 @@ private:
     int intervalMs_;
     bool enabled_ = false;
     qint64 hiddenSince_ = -1;  // -1: not counting
-    static inline Clock clock_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "about/LinkLabels.h"
-#include "about/PictureForm.h"
+#include "LinkLabels.h"
+#include "PictureForm.h"
 
 class AutoSizeLabel;
 class LogoBounce;

@@ -1,6 +1,6 @@
-#include "about/frmAboutLayout.h"
+#include "frmAboutLayout.h"
 
-#include "about/ContactDetails.h"
+#include "ContactDetails.h"
 
 const QList<ControlSpec> &frmAboutLayout()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "about/LabelLooks.h"
-#include "platform/Layout.h"
+#include "LabelLooks.h"
+#include "Layout.h"
 
 #include <QColor>
 #include <QLineF>

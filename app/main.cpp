@@ -1,12 +1,12 @@
-#include "platform/CommandLine.h"
-#include "platform/Form.h"
-#include "platform/PlatformChoice.h"
-#include "platform/ProgramProcess.h"
-#include "platform/WindowCentring.h"
-#include "platform/WindowFont.h"
-#include "platform/WindowFront.h"
-#include "scheduler/FrmMain.h"
-#include "scheduler/ProgramExit.h"
+#include "CommandLine.h"
+#include "Form.h"
+#include "PlatformChoice.h"
+#include "ProgramProcess.h"
+#include "WindowCentring.h"
+#include "WindowFont.h"
+#include "WindowFront.h"
+#include "FrmMain.h"
+#include "ProgramExit.h"
 
 #include <QApplication>
 

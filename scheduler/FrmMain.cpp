@@ -1,26 +1,26 @@
-#include "scheduler/FrmMain.h"
+#include "FrmMain.h"
 
-#include "platform/KeyboardAccess.h"
-#include "platform/AutoSizeLabel.h"
-#include "platform/Layout.h"
-#include "platform/MessageBox.h"
-#include "platform/Twips.h"
-#include "platform/WindowFront.h"
-#include "platform/WindowIcon.h"
-#include "platform/UpDown.h"
-#include "platform/WindowFont.h"
-#include "scheduler/ActionChooser.h"
-#include "scheduler/BatchLauncher.h"
-#include "scheduler/ProgramPath.h"
-#include "scheduler/Countdown.h"
-#include "scheduler/FrmMainAccessibility.h"
-#include "scheduler/FrmMainLayout.h"
-#include "scheduler/PeriodFields.h"
-#include "scheduler/ProgramBrowse.h"
-#include "scheduler/ProgramExit.h"
-#include "scheduler/TransientWindows.h"
-#include "scheduler/WindowSurfacing.h"
-#include "about/frmAbout.h"
+#include "KeyboardAccess.h"
+#include "AutoSizeLabel.h"
+#include "Layout.h"
+#include "MessageBox.h"
+#include "Twips.h"
+#include "WindowFront.h"
+#include "WindowIcon.h"
+#include "UpDown.h"
+#include "WindowFont.h"
+#include "ActionChooser.h"
+#include "BatchLauncher.h"
+#include "ProgramPath.h"
+#include "Countdown.h"
+#include "FrmMainAccessibility.h"
+#include "FrmMainLayout.h"
+#include "PeriodFields.h"
+#include "ProgramBrowse.h"
+#include "ProgramExit.h"
+#include "TransientWindows.h"
+#include "WindowSurfacing.h"
+#include "frmAbout.h"
 
 #include <QGuiApplication>
 
@@ -146,7 +146,7 @@ FrmMain::FrmMain()
     letLabelsOutrankMenuTitles(menuBar, this);
     openMenuBarOnF10(menuBar, this);
 
-    describeFrmMainForAccessibility(*this);
+    describeFrmMainForAccessibility({client_, Txt1, UD1, Lbl1, Lbl});
 }
 
 FrmMain::~FrmMain() = default;

@@ -1,4 +1,4 @@
-#include "scheduler/FrmMainLayout.h"
+#include "FrmMainLayout.h"
 
 const QList<ControlSpec> &frmMainLayout()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Layout.h"
+#include "Layout.h"
 
 // The main window's controls, from the top of the drawing order down.
 const QList<ControlSpec> &frmMainLayout();

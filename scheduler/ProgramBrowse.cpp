@@ -1,7 +1,7 @@
-#include "scheduler/ProgramBrowse.h"
+#include "ProgramBrowse.h"
 
-#include "platform/RuntimeError.h"
-#include "platform/Services.h"
+#include "RuntimeError.h"
+#include "Services.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "scheduler/ProgramExit.h"
+#include "ProgramExit.h"
 
-#include "platform/Services.h"
-#include "scheduler/Countdown.h"
+#include "Services.h"
+#include "Countdown.h"
 
 #include <QSessionManager>
 

@@ -1,9 +1,9 @@
-#include "scheduler/WindowSurfacing.h"
+#include "WindowSurfacing.h"
 
-#include "about/FrmOrvik.h"
-#include "about/frmAbout.h"
-#include "platform/Form.h"
-#include "platform/Services.h"
+#include "FrmOrvik.h"
+#include "frmAbout.h"
+#include "Form.h"
+#include "Services.h"
 
 #include <QApplication>
 #include <QEvent>

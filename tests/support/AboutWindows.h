@@ -1,9 +1,9 @@
 #pragma once
 
-#include "about/FrmOrvik.h"
-#include "about/frmAbout.h"
-#include "platform/AutoSizeLabel.h"
-#include "platform/Twips.h"
+#include "FrmOrvik.h"
+#include "frmAbout.h"
+#include "AutoSizeLabel.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "tests/support/FakeServices.h"
+#include "FakeServices.h"
 
-#include "platform/RuntimeError.h"
+#include "RuntimeError.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "about/FrmOrvik.h"
-#include "about/frmAbout.h"
-#include "platform/Form.h"
-#include "scheduler/FrmMain.h"
-#include "tests/support/FakeServices.h"
+#include "FrmOrvik.h"
+#include "frmAbout.h"
+#include "Form.h"
+#include "FrmMain.h"
+#include "FakeServices.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -4,9 +4,9 @@
 // blanks, "&", parentheses, "%", "!" and letters outside ASCII, from batch
 // folders whose names hold the same.
 
-#include "platform/Win32Batch.h"
-#include "platform/Win32Process.h"
-#include "tests/windows/check.h"
+#include "Win32Batch.h"
+#include "Win32Process.h"
+#include "check.h"
 
 #include <set>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // The registry reader of the System Info button against the real registry
 // of a Wine prefix, whose values registry_values.bat made with reg.
 
-#include "about/SysInfoLookup.h"
-#include "platform/Win32Registry.h"
-#include "tests/windows/check.h"
+#include "SysInfoLookup.h"
+#include "Win32Registry.h"
+#include "check.h"
 
 #include <map>
 #include <utility>

@@ -3,11 +3,11 @@
 // second, the first place's text started as a whole command line and the
 // second place's file started as exactly that file.
 
-#include "about/SysInfoLookup.h"
-#include "platform/Win32Files.h"
-#include "platform/Win32Process.h"
-#include "platform/Win32Registry.h"
-#include "tests/windows/check.h"
+#include "SysInfoLookup.h"
+#include "Win32Files.h"
+#include "Win32Process.h"
+#include "Win32Registry.h"
+#include "check.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 // The version block that windres made of app/orvik.rc, read back from this
 // program's own file through the version functions, as Explorer shows it.
 
-#include "tests/windows/check.h"
+#include "check.h"
 
 #include <vector>
 

@@ -1,0 +1,100 @@
+#include "LabelFit.h"
+
+#include "AutoSizeLabel.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+
+// Below this a caption is no longer worth reading; it is left at this size.
+constexpr double kSmallestPoints = 6.0;
+constexpr double kPointStep = 0.25;
+
+bool isNeighbourKind(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget);
+}
+
+// The left edge of the nearest control to the right of `label` that shares
+// a pixel row with it, or the window's right edge.
+int rightLimit(const QWidget *form, const QWidget *label, const QList<const QWidget *> &ignored)
+{
+    const QRect box = label->geometry();
+    int limit = form->width();
+    for (const QObject *child : form->children()) {
+        const auto *other = qobject_cast<const QWidget *>(child);
+        if (!other || other == label || other->isWindow() || ignored.contains(other) || !isNeighbourKind(other))
+            continue;
+        const QRect place = other->geometry();
+        if (place.left() > box.left() && place.top() <= box.bottom() && place.bottom() >= box.top())
+            limit = std::min(limit, place.left());
+    }
+    return limit;
+}
+
+bool fits(const QWidget *label, int limit) { return label->geometry().right() < limit; }
+
+// What a label had before it was fitted: a font of its own, or the window's.
+const char *const kOwnFontBeforeFit = "fontBeforeFit";
+const char *const kInheritedFontBeforeFit = "inheritedFontBeforeFit";
+
+void remember(QWidget *label)
+{
+    if (label->property(kOwnFontBeforeFit).isValid() || label->property(kInheritedFontBeforeFit).isValid())
+        return;
+    if (label->testAttribute(Qt::WA_SetFont))
+        label->setProperty(kOwnFontBeforeFit, label->font());
+    else
+        label->setProperty(kInheritedFontBeforeFit, true);
+}
+
+void restore(QWidget *label)
+{
+    const QVariant own = label->property(kOwnFontBeforeFit);
+    if (own.isValid())
+        label->setFont(own.value<QFont>());
+    else if (label->property(kInheritedFontBeforeFit).isValid())
+        label->setFont(QFont());  // follows the window's font again
+    label->setProperty(kOwnFontBeforeFit, QVariant());
+    label->setProperty(kInheritedFontBeforeFit, QVariant());
+}
+
+}  // namespace
+
+void fitLabelsBesideNeighbours(QWidget *form, const QList<const QWidget *> &ignored)
+{
+    for (QObject *child : form->children())
+        if (auto *label = qobject_cast<AutoSizeLabel *>(child))
+            restore(label);
+    for (QObject *child : form->children()) {
+        auto *label = qobject_cast<AutoSizeLabel *>(child);
+        if (!label || ignored.contains(label))
+            continue;
+        const int limit = rightLimit(form, label, ignored);
+        if (fits(label, limit))
+            continue;
+        remember(label);
+        const QFont font = label->font();
+        QList<QFont> fallbacks;
+        for (int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
+            QFont condensed = font;
+            condensed.setStretch(stretch);
+            fallbacks << condensed;
+        }
+        for (double points = font.pointSizeF() - kPointStep; points >= kSmallestPoints; points -= kPointStep) {
+            QFont smaller = font;
+            smaller.setPointSizeF(points);
+            fallbacks << smaller;
+        }
+        // The label resizes itself to each font it is given.
+        for (const QFont &fallback : std::as_const(fallbacks)) {
+            label->setFont(fallback);
+            if (fits(label, limit))
+                break;
+        }
+    }
+}

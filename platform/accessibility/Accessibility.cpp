@@ -1,0 +1,470 @@
+#include "Accessibility.h"
+
+#include "AccessKeys.h"
+
+#include "Form.h"
+#include "UpDown.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+namespace accessibility {
+namespace {
+
+struct ControlPart {
+    QAccessible::Role role;
+    QString name;  // empty: the control's own text
+    std::function<void()> press = {};
+    QPointer<UpDown> arrows = {};
+};
+
+QHash<const QObject *, ControlPart> &controlParts()
+{
+    static QHash<const QObject *, ControlPart> parts;
+    return parts;
+}
+
+QSet<const QObject *> &dialogs()
+{
+    static QSet<const QObject *> forms;
+    return forms;
+}
+
+QSet<const QObject *> &hiddenControls()
+{
+    static QSet<const QObject *> controls;
+    return controls;
+}
+
+QString labelName(const QLabel *label)
+{
+    if (!label->accessibleName().isEmpty())
+        return label->accessibleName();
+    const ControlPart part = controlParts().value(label);
+    return part.name.isEmpty() ? label->text() : part.name;
+}
+
+class ClickableLabel : public QAccessibleWidget {
+public:
+    ClickableLabel(QLabel *label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            // A glyph's tool tip is already its name; saying it twice helps nobody.
+            const QString description = QAccessibleWidget::text(t);
+            return description == text(QAccessible::Name) ? QString() : description;
+        }
+        return t == QAccessible::Name ? labelName(static_cast<QLabel *>(widget())) : QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action != pressAction())
+            return;
+        const ControlPart part = controlParts().value(object());
+        if (part.press && widget()->isEnabled())
+            part.press();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+class StatusLine : public QAccessibleWidget {
+public:
+    explicit StatusLine(QLabel *label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? labelName(static_cast<QLabel *>(widget())) : QAccessibleWidget::text(t);
+    }
+};
+
+// A line edit with the text interfaces Qt gives one, plus a value.
+class SpinField : public QAccessibleWidget,
+                  public QAccessibleTextInterface,
+                  public QAccessibleEditableTextInterface,
+                  public QAccessibleValueInterface {
+public:
+    explicit SpinField(QLineEdit *field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+
+    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+    UpDown *arrows() const { return controlParts().value(object()).arrows; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        switch (type) {
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface *>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface *>(this);
+        default:
+            return QAccessibleWidget::interface_cast(type);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !field()->isReadOnly();
+        state.readOnly = field()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
+    }
+
+    // Value.
+    QVariant currentValue() const override { return arrows() ? arrows()->value() : 0; }
+    void setCurrentValue(const QVariant &value) override
+    {
+        if (arrows())
+            arrows()->setValue(value.toInt());
+    }
+    QVariant maximumValue() const override { return arrows() ? arrows()->maximum() : 0; }
+    QVariant minimumValue() const override { return arrows() ? arrows()->minimum() : 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // Text.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && field()->hasSelectedText()) {
+            *startOffset = field()->selectionStart();
+            *endOffset = *startOffset + int(field()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            field()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            field()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(field()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString text = field()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        QStyleOptionFrame option;
+        option.initFrom(field());
+        const QRect contents = field()->style()->subElementRect(QStyle::SE_LineEditContents, &option, field());
+        const QFontMetrics metrics = field()->fontMetrics();
+        const int x = contents.x() + metrics.horizontalAdvance(text.left(offset));
+        const QRect box(x, contents.y() + (contents.height() - metrics.height()) / 2,
+                        metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        return QRect(field()->mapToGlobal(box.topLeft()), box.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // Editable text: text placed, not typed, as a paste is.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        if (field()->isReadOnly())
+            return;
+        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+};
+
+// A window whose controls may leave some out for screen readers.
+class FormWindow : public QAccessibleWidget {
+public:
+    FormWindow(QWidget *form, QAccessible::Role role) : QAccessibleWidget(form, role) {}
+
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface *child(int index) const override { return shownChildren().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(shownChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> shownChildren() const
+    {
+        QList<QAccessibleInterface *> shown;
+        for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (child && !hiddenControls().contains(child->object()))
+                shown << child;
+        }
+        return shown;
+    }
+};
+
+// A control gets a fresh accessible object: the old one is announced gone
+// and the new one created, and screen readers read the new one afresh.
+void renew(QObject *control)
+{
+    QAccessibleInterface *old = QAccessible::queryAccessibleInterface(control);
+    if (!old)
+        return;
+    QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent created(control, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+}
+
+// Qt tells screen readers that a control shown again is showing, never that
+// it is visible, and of a control shown with its window not even that. A
+// reader that met the control hidden keeps what it learnt and goes on taking
+// it for invisible: Orca's flat review skips it, its "read status bar" finds
+// no status bar. So every control of the program's windows is renewed each
+// time it is shown.
+class RenewWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType()
+            || !QAccessible::isActive())
+            return false;
+        auto *control = static_cast<QWidget *>(watched);
+        if (!control->isWindow() && qobject_cast<Form *>(control->window())
+            && !hiddenControls().contains(control))
+            renew(control);
+        return false;
+    }
+};
+
+// Qt's accessibility updates pass through here, so that the program can hold
+// one back or follow one up.
+QAccessible::UpdateHandler qtUpdateHandler = nullptr;
+QPointer<QObject> quietSelectionOf;
+
+void forwardUpdate(QAccessibleEvent *event);
+
+// Qt announces a button's new caption with a note that screen readers do
+// not read the name from (Orca keeps saying the old caption, or nothing).
+// The focused button whose caption changed is renewed and focused anew, once
+// the handler that changed it is done, so that its new name is spoken.
+void refocusRenamed(QObject *object)
+{
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    if (!button || !button->hasFocus())
+        return;
+    QTimer::singleShot(0, button, [button] {
+        if (!button->hasFocus() || !QAccessible::isActive())
+            return;
+        renew(button);
+        QAccessibleEvent focus(button, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
+void filterUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TextSelectionChanged && quietSelectionOf
+        && event->object() == quietSelectionOf)
+        return;
+    forwardUpdate(event);
+    if (event->type() == QAccessible::NameChanged)
+        refocusRenamed(event->object());
+}
+
+void forwardUpdate(QAccessibleEvent *event)
+{
+    if (qtUpdateHandler) {
+        qtUpdateHandler(event);
+        return;
+    }
+    // Qt hands an update to the platform's bridge only while no handler is set.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
+void installUpdateFilter()
+{
+    static const bool installed = [] {
+        qtUpdateHandler = QAccessible::installUpdateHandler(filterUpdate);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Qt's line edit drops its selection when the focus leaves it, and says so
+// while screen readers still take it for the focused field: Orca then says
+// "Text unselected" on every Tab out of a field whose text was selected on
+// entry, though the user changed nothing. The selection goes quietly.
+class QuietSelectionLoss : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *field = static_cast<QLineEdit *>(watched);
+        // The reasons for which Qt's line edit keeps its selection.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !field->hasSelectedText())
+            return false;
+        quietSelectionOf = field;
+        field->deselect();
+        quietSelectionOf = nullptr;
+        return false;
+    }
+};
+
+QAccessibleInterface *factory(const QString &, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    const auto part = controlParts().constFind(object);
+    if (part != controlParts().cend()) {
+        switch (part->role) {
+        case QAccessible::StatusBar:
+            return new StatusLine(static_cast<QLabel *>(widget));
+        case QAccessible::SpinBox:
+            return new SpinField(static_cast<QLineEdit *>(widget));
+        default:
+            return new ClickableLabel(static_cast<QLabel *>(widget), part->role);
+        }
+    }
+    if (widget->isWindow() && qobject_cast<Form *>(widget))
+        return new FormWindow(widget, dialogs().contains(widget) ? QAccessible::Dialog : QAccessible::Window);
+    return nullptr;
+}
+
+void installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        qApp->installEventFilter(new RenewWhenShown(qApp));
+        installUpdateFilter();
+        return true;
+    }();
+    (void)installed;
+}
+
+// Qt makes and keeps an object's standard interface as soon as the object
+// sends an accessibility event, which setting a text during construction
+// does; drop such a one so that the next question reaches our factory.
+void forgetStandardInterface(QObject *object, QAccessible::Role wanted)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (iface && iface->role() != wanted)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void exposeControl(QWidget *control, ControlPart part)
+{
+    installFactory();
+    const QAccessible::Role role = part.role;
+    controlParts().insert(control, std::move(part));
+    QObject::connect(control, &QObject::destroyed, [](QObject *gone) { controlParts().remove(gone); });
+    forgetStandardInterface(control, role);
+}
+
+}  // namespace
+
+void exposeFormsAsWindows()
+{
+    installFactory();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<Form *>(window))
+            forgetStandardInterface(window, QAccessible::Window);
+}
+
+void exposeAsDialog(QWidget *form)
+{
+    installFactory();
+    dialogs().insert(form);
+    QObject::connect(form, &QObject::destroyed, [](QObject *gone) { dialogs().remove(gone); });
+    // Whatever interface the window had, the next question gets a dialog.
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(form))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void exposeAsLink(QLabel *label, std::function<void()> press, const QString &name)
+{
+    exposeControl(label, {QAccessible::Link, name, std::move(press)});
+}
+
+void exposeAsLink(QLabel *label, std::function<void()> press)
+{
+    exposeAsLink(label, std::move(press), QString());
+}
+
+void exposeAsButton(QLabel *label, const QString &name, std::function<void()> press)
+{
+    exposeControl(label, {QAccessible::Button, name, std::move(press)});
+}
+
+void exposeAsStatusBar(QLabel *label)
+{
+    exposeControl(label, {QAccessible::StatusBar, QString()});
+}
+
+void exposeAsSpinButton(QLineEdit *field, UpDown *arrows)
+{
+    exposeControl(field, {QAccessible::SpinBox, QString(), {}, arrows});
+    field->installEventFilter(new QuietSelectionLoss(field));
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, arrows] {
+        QAccessibleValueChangeEvent event(field, arrows->value());
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
+void hideFromScreenReaders(QWidget *control)
+{
+    hiddenControls().insert(control);
+    QObject::connect(control, &QObject::destroyed, [](QObject *gone) { hiddenControls().remove(gone); });
+}
+
+QString spokenCaption(const QString &caption)
+{
+    QString spoken = withoutAccessKeys(caption).trimmed();
+    if (spoken.endsWith(u':'))
+        spoken.chop(1);
+    return spoken.trimmed();
+}
+
+}  // namespace accessibility

@@ -1,0 +1,225 @@
+#include "FileService.h"
+
+#include "RuntimeError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef _WIN32
+#include "RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include "Win32Files.h"
+
+#include <QDir>
+#endif
+
+namespace {
+
+// A file that is swapped for another between the open and the lock again
+// and again is not worth more tries.
+constexpr int kSwapTries = 3;
+
+RuntimeError cannotWrite(const QString &path, const QString &reason)
+{
+    return RuntimeError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+}
+
+#ifndef _WIN32
+
+QString fromLocal(const std::string &text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+
+FileHandle openRegular(const QString &path, regularfile::Access access)
+{
+    std::string reason;
+    const int fd = regularfile::open(QFile::encodeName(path).constData(), access, reason);
+    if (fd < 0)
+        throw cannotWrite(path, fromLocal(reason));
+    return FileHandle(fd);
+}
+
+void replaceContent(const QString &path, const FileHandle &file, const QByteArray &bytes)
+{
+    std::string reason;
+    if (!regularfile::replaceContent(file.fd(), bytes.toStdString(), reason))
+        throw cannotWrite(path, fromLocal(reason));
+}
+
+// True when `path` still names the file open in `file`: a lock on a file
+// that was removed or replaced meanwhile guards nothing.
+bool stillNamed(const QString &path, const FileHandle &file)
+{
+    struct stat named {}, open {};
+    return ::lstat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(file.fd(), &open) == 0
+           && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+bool tryLock(const FileHandle &file)
+{
+    while (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+#endif
+
+}  // namespace
+
+FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int FileHandle::release()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+void FileHandle::close()
+{
+#ifndef _WIN32
+    if (fd_ >= 0)
+        ::close(fd_);
+#endif
+    fd_ = -1;
+}
+
+QByteArray encodeTextLines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toLocal8Bit();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QString DiskFileService::programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+#ifdef _WIN32
+
+bool DiskFileService::fileExists(const QString &path)
+{
+    return win32::isNormalFile(QDir::toNativeSeparators(path).toStdWString());
+}
+
+#else
+
+bool DiskFileService::fileExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && !info.isHidden();
+}
+
+#endif
+
+#ifndef _WIN32
+
+void DiskFileService::writeTextFile(const QString &path, const QStringList &lines)
+{
+    const FileHandle file = openRegular(path, regularfile::Access::ReadWriteCreate);
+    replaceContent(path, file, encodeTextLines(lines));
+}
+
+FileHandle DiskFileService::writeLockedTextFile(const QString &path, const QStringList &lines)
+{
+    for (int attempt = 1;; ++attempt) {
+        FileHandle file = openRegular(path, regularfile::Access::ReadWriteCreate);
+        if (!tryLock(file)) {
+            if (errno != EWOULDBLOCK)
+                throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+            // Never waited for: the caller tries again later.
+            throw BusyError(QStringLiteral("Cannot write \"%1\": another process has locked it").arg(path));
+        }
+        if (!stillNamed(path, file)) {
+            if (attempt < kSwapTries)
+                continue;
+            throw cannotWrite(path, QStringLiteral("it keeps being replaced while it is opened"));
+        }
+        replaceContent(path, file, encodeTextLines(lines));
+        return file;
+    }
+}
+
+FileService::Rewrite DiskFileService::rewriteTextFileIf(const QString &path, const QByteArray &expected,
+                                                        const QStringList &lines)
+{
+    std::string reason;
+    const int fd = regularfile::open(QFile::encodeName(path).constData(), regularfile::Access::ReadWrite, reason);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Rewrite::NotOurs;
+        throw cannotWrite(path, fromLocal(reason));
+    }
+    const FileHandle file(fd);
+    if (!tryLock(file)) {
+        if (errno == EWOULDBLOCK)
+            return Rewrite::Busy;
+        throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (!stillNamed(path, file))
+        return Rewrite::NotOurs;
+    std::string content;
+    if (!regularfile::readAtMost(file.fd(), std::size_t(expected.size()) + 1, content, reason))
+        throw cannotWrite(path, fromLocal(reason));
+    if (QByteArray::fromStdString(content) != expected)
+        return Rewrite::NotOurs;
+    replaceContent(path, file, encodeTextLines(lines));
+    return Rewrite::Done;
+}
+
+#else
+
+// No other interpreter run takes part in a lock here: the file is written
+// as it always was, refusing only what is not a regular file.
+void DiskFileService::writeTextFile(const QString &path, const QStringList &lines)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || info.isJunction() || (info.exists() && !info.isFile()))
+        throw cannotWrite(path, QStringLiteral("it is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw cannotWrite(path, file.errorString());
+    const QByteArray bytes = encodeTextLines(lines);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw cannotWrite(path, file.errorString());
+    file.close();
+}
+
+FileHandle DiskFileService::writeLockedTextFile(const QString &path, const QStringList &lines)
+{
+    writeTextFile(path, lines);
+    return {};
+}
+
+FileService::Rewrite DiskFileService::rewriteTextFileIf(const QString &path, const QByteArray &expected,
+                                                        const QStringList &lines)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return Rewrite::NotOurs;
+    if (file.read(expected.size() + 1) != expected)
+        return Rewrite::NotOurs;
+    file.close();
+    writeTextFile(path, lines);
+    return Rewrite::Done;
+}
+
+#endif

@@ -1,0 +1,64 @@
+#include "ProgramProcess.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#if __has_include(<linux/close_range.h>)
+#include <linux/close_range.h>
+#endif
+
+namespace {
+
+// The write end of the self-pipe; the only thing a signal handler touches.
+int signalPipe = -1;
+
+void onStopSignal(int signal)
+{
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signal);
+    (void)::write(signalPipe, &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+void keepInheritedDescriptorsToOurselves()
+{
+#if defined(CLOSE_RANGE_CLOEXEC) && defined(SYS_close_range)
+    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    long last = ::sysconf(_SC_OPEN_MAX);
+    if (last < 0 || last > 65536)
+        last = 65536;
+    for (int fd = 3; fd < last; ++fd)
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+void endOnStopSignals(std::function<void()> end)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;  // the signals keep their default: the program still ends
+    signalPipe = ends[1];
+    auto *notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd = ends[0], end = std::move(end)] {
+        unsigned char bytes[16];
+        while (::read(readEnd, bytes, sizeof bytes) > 0) {
+        }
+        end();
+    });
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    ::sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+        ::sigaction(signal, &action, nullptr);
+}

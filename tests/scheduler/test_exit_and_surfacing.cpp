@@ -1,0 +1,180 @@
+#include "FrmOrvik.h"
+#include "frmAbout.h"
+#include "AutoSizeLabel.h"
+#include "Form.h"
+#include "Countdown.h"
+#include "FrmMain.h"
+#include "WindowSurfacing.h"
+#include "FakeServices.h"
+#include "MainWindowFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+class TestExitAndSurfacing : public QObject, protected MainWindowFixture {
+    Q_OBJECT
+
+    void startMessageTask()
+    {
+        w->OpDM->setChecked(true);
+        w->TxtMText->setPlainText(QStringLiteral("never shown"));
+        w->CmdOK->click();
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+    }
+private slots:
+    void init() { openMainWindow(true); }
+    void cleanup() { closeMainWindow(); }
+
+    void idleEndsAtOnce_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Exit") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close button") << 2;
+        QTest::newRow("Alt+X") << 3;
+    }
+    void idleEndsAtOnce()
+    {
+        QFETCH(int, how);
+        if (how == 0)
+            w->CmdExit->click();
+        else if (how == 1)
+            QTest::keyClick(w, Qt::Key_Escape);
+        else if (how == 2)
+            w->close();
+        else
+            QTest::keyClick(w, Qt::Key_X, Qt::AltModifier);
+        QTRY_COMPARE(fakes->programEnd.ended, 1);
+        QVERIFY(fakes->messageBox.shown.isEmpty());
+    }
+
+    void pendingAnsweredNoKeepsCounting_data()
+    {
+        QTest::addColumn<bool>("byClose");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("close button") << true;
+    }
+    void pendingAnsweredNoKeepsCounting()
+    {
+        QFETCH(bool, byClose);
+        startMessageTask();
+        fakes->messageBox.answers = {MsgResult::No};
+        fakes->messageBox.whileOpen = [this](const MsgBoxRequest &) { w->countdown().Timer_Timer(); };
+        if (byClose)
+            QVERIFY(!w->close());
+        else
+            w->CmdExit->click();
+        QCOMPARE(fakes->messageBox.shown.size(), 1);
+        const MsgBoxRequest ask = fakes->messageBox.shown[0];
+        QCOMPARE(ask.text, QStringLiteral("Are you sure you want to cancel the task?"));
+        QCOMPARE(ask.title, QStringLiteral("Cancel"));
+        QCOMPARE(ask.buttons, MsgButtons::YesNo);
+        QCOMPARE(ask.icon, MsgIcon::Question);
+        QCOMPARE(ask.defaultButton, MsgResult::No);
+        QCOMPARE(fakes->programEnd.ended, 0);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->Lbl->text(), QStringLiteral("Time Remaining for Task 00:00:29"));  // a tick came in the box
+        QVERIFY(w->Timer->isActive());
+    }
+
+    void pendingAnsweredYesEndsWithoutTheAction()
+    {
+        startMessageTask();
+        fakes->messageBox.answers = {MsgResult::Yes};
+        w->CmdExit->click();
+        QCOMPARE(fakes->programEnd.ended, 1);
+        QCOMPARE(fakes->messageBox.shown.size(), 1);  // the question only, no message
+    }
+
+    void aboutItemAndCtrlD()
+    {
+        QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+        frmAbout *about = DefaultInstance<frmAbout>::loaded();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isVisible());
+        w->About_AppName->trigger();
+        QCOMPARE(DefaultInstance<frmAbout>::loaded(), about);  // no second About window
+    }
+
+    // The first activation asks about the other two windows without a beep,
+    // and builds neither of them: the program starts with the main window
+    // alone, and the others are built when the user first opens them.
+    void firstActivationBuildsNoHiddenWindowAndDoesNotBeep()
+    {
+        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
+        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        QCOMPARE(fakes->beep.count, 0);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                             [this](QWidget *window) { return window != w && qobject_cast<Form *>(window); }));
+    }
+
+    void activationBringsTheOtherWindowsBack()
+    {
+        frmAbout &about = DefaultInstance<frmAbout>::show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        w->activateWindow();
+        QTRY_COMPARE(fakes->beep.count, 1);
+        QTRY_VERIFY(about.isActiveWindow());
+
+        FrmOrvik &card = DefaultInstance<FrmOrvik>::show();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
+        w->activateWindow();
+        QTRY_COMPARE(fakes->beep.count, 2);
+        QTRY_VERIFY(card.isActiveWindow());  // the author card wins over the About window
+    }
+
+    // A window manager may minimize the borderless windows whatever they ask;
+    // the main window's activation brings them back restored.
+    void activationRestoresAMinimizedWindow_data()
+    {
+        QTest::addColumn<bool>("card");
+        QTest::newRow("About window") << false;
+        QTest::newRow("author card") << true;
+    }
+    void activationRestoresAMinimizedWindow()
+    {
+        QFETCH(bool, card);
+        QWidget &form = card ? static_cast<QWidget &>(DefaultInstance<FrmOrvik>::show())
+                             : static_cast<QWidget &>(DefaultInstance<frmAbout>::show());
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.setWindowState(form.windowState() | Qt::WindowMinimized);
+        QTRY_VERIFY(form.isMinimized());
+        w->activateWindow();
+        QTRY_VERIFY(!form.isMinimized());
+        QTRY_VERIFY(form.isActiveWindow());
+        QCOMPARE(fakes->beep.count, 1);
+    }
+
+    void closingTheCardHandsTheFocusThroughNoWindow()
+    {
+        frmAbout &about = DefaultInstance<frmAbout>::show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        FrmOrvik &card = DefaultInstance<FrmOrvik>::show();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
+        const int before = fakes->beep.count;
+        card.unload();
+        // Some window managers pass the focus on to nothing first, then to the main window.
+        w->surfacing().Form_Activate(nullptr);
+        QCOMPARE(fakes->beep.count, before + 1);
+        QTRY_VERIFY(about.isActiveWindow());
+    }
+
+    void activationFromAnotherApplicationDoesNothing()
+    {
+        DefaultInstance<frmAbout>::show();
+        const int before = fakes->beep.count;
+        w->surfacing().Form_Activate(nullptr);
+        QCOMPARE(fakes->beep.count, before);
+    }
+};
+
+QTEST_MAIN(TestExitAndSurfacing)
+#include "test_exit_and_surfacing.moc"
