@@ -120,3 +120,8 @@ LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table)
         previous = widget;
     }
 }
+
+void LayoutBuilder::missingControl(const QString &name, const char *type)
+{
+    qFatal("The layout has no %s named \"%s\"", type, qPrintable(name));
+}

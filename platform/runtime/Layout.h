@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
 
 enum class ControlKind {
     Label, TextBox, MultiLineTextBox, PushButton, OptionButton, Frame, SpinButton,
@@ -29,10 +29,20 @@ class LayoutBuilder {
 public:
     LayoutBuilder(QWidget *client, const QList<ControlSpec> &table);
 
+    // The control of that name and type; a name the table lacks, or a
+    // control of another type, stops the program at once.
     template <class T>
-    T *get(const QString &name) const { return static_cast<T *>(controls_.value(name)); }
+    T *get(const QString &name) const
+    {
+        auto *control = qobject_cast<T *>(controls_.value(name));
+        if (!control)
+            missingControl(name, T::staticMetaObject.className());
+        return control;
+    }
     const QHash<QString, QWidget *> &controls() const { return controls_; }
 
 private:
+    [[noreturn]] static void missingControl(const QString &name, const char *type);
+
     QHash<QString, QWidget *> controls_;
 };
