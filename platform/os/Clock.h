@@ -12,7 +12,7 @@ public:
 };
 
 // CLOCK_BOOTTIME on Linux, the system tick count on Windows (both include
-// sleep), the steady clock elsewhere.
+// sleep), the monotonic clock elsewhere.
 class BootClock : public Clock {
 public:
     qint64 milliseconds() override;
