@@ -10,7 +10,7 @@ import threading
 import time
 import tty
 
-from cases import REMAINING, Skipped, check, check_equal, wait_equal
+from harness import READER, REMAINING, Skipped, check, check_equal, desktop_case, wait_equal
 
 AUTHOR = "Orvik Rozaraded"
 VERSION_LINE = "Version 1.0.0  (11 June 2014)"
@@ -45,6 +45,7 @@ def about_dialogs(case):
 # -- the main window -----------------------------------------------------------
 
 
+@desktop_case()
 def case_screen_reader_main(case):
     case.start()
     screen = case.screen
@@ -121,6 +122,7 @@ def tab_stops(case, window, count):
     return stops
 
 
+@desktop_case()
 def case_screen_reader_about(case):
     case.start()
     screen = case.screen
@@ -290,6 +292,7 @@ def seconds_in(text):
     return int(hours) * 3600 + int(minutes) * 60 + int(seconds)
 
 
+@desktop_case(labels=("orca",), times=READER, prefix="")
 def case_orca_speech(case):
     if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
         raise Skipped("needs orca and speech-dispatcher (bash scripts/test.sh installs them)")
@@ -350,10 +353,3 @@ def case_orca_speech(case):
     finally:
         print("--- Orca said ---\n" + "\n".join(orca.spoken()[-60:]))
         orca.close()
-
-
-CASES = {
-    "screen_reader_main": case_screen_reader_main,
-    "screen_reader_about": case_screen_reader_about,
-    "orca_speech": case_orca_speech,
-}

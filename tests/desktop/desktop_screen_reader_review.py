@@ -9,7 +9,7 @@ import shutil
 import signal
 import time
 
-from cases import REMAINING, Skipped, check, check_equal
+from harness import READER, REMAINING, Skipped, check, check_equal, desktop_case
 from desktop_screen_reader import AUTHOR, VERSION_LINE, Orca, focused, press_slowly, squeeze
 
 PHONE_DIGITS = "2025550147"  # the card's mobile number, "(202) 555-0147"
@@ -40,6 +40,7 @@ def quiet_for(orca, seconds):
             return
 
 
+@desktop_case(labels=("orca",), times=READER, prefix="")
 def case_orca_countdown_keys(case):
     needs_orca()
     case.start()
@@ -132,6 +133,7 @@ def digits(said):
     return re.sub(r"\D", "", " ".join(said))
 
 
+@desktop_case(labels=("orca",), times=READER, prefix="")
 def case_orca_flat_review(case):
     needs_orca()
     main = case.start()
@@ -191,9 +193,3 @@ def case_orca_flat_review(case):
     finally:
         print("--- Orca said ---\n" + "\n".join(orca.spoken()[-80:]))
         orca.close()
-
-
-CASES = {
-    "orca_countdown_keys": case_orca_countdown_keys,
-    "orca_flat_review": case_orca_flat_review,
-}
