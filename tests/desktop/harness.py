@@ -11,6 +11,7 @@ xfwm4 as --window-manager says; screenshots then carry its name.
 """
 
 import argparse
+import glob
 import importlib
 import importlib.util
 import os
@@ -21,18 +22,14 @@ import sys
 import time
 import traceback
 
-# Nothing written into the source tree.
-sys.dont_write_bytecode = True
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+from accessibility import AccessibilityBus
+from screen import Screen
+from session import WINDOW_MANAGERS, Session, make_work_dir, remove_work_dir
 
-from accessibility import AccessibilityBus  # noqa: E402
-from screen import Screen  # noqa: E402
-from session import WINDOW_MANAGERS, Session, make_work_dir, remove_work_dir  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 TITLE = "Orvik Task Scheduler"
 TWIPS_PER_PX = 15
-CRLF = b"\r\n"
 REMAINING = "Time Remaining for Task "
 
 
@@ -168,6 +165,8 @@ OTHER_WINDOW_MANAGERS = ("mutter", "kwin", "xfwm4")
 
 
 class Declared:
+    """A case and how CTest runs it."""
+
     def __init__(self, name, function, labels, times, window_managers, prefix, in_ctest):
         self.name, self.function = name, function
         self.labels, self.times = labels, times
@@ -205,7 +204,6 @@ def desktop_case(labels=("desktop",), times=SHORT, window_managers=(), prefix="d
 
 
 def load_topic_cases():
-    import glob
     for path in sorted(glob.glob(os.path.join(HERE, "desktop_*.py"))):
         importlib.import_module(os.path.splitext(os.path.basename(path))[0])
 
