@@ -292,19 +292,27 @@ def seconds_in(text):
     return int(hours) * 3600 + int(minutes) * 60 + int(seconds)
 
 
-@desktop_case(labels=("orca",), times=READER, prefix="")
-def case_orca_speech(case):
+def needs_orca():
     if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
         raise Skipped("needs orca and speech-dispatcher (bash scripts/test.sh installs them)")
+
+
+def orca_over_a_message_task(case):
+    """Starts the program and types a message task before Orca listens, with
+    a period long enough for Orca to start on a busy machine; returns Orca."""
     case.start()
-    screen = case.screen
-    # The task is typed before Orca listens; a period long enough for Orca
-    # to start on a busy machine.
     case.type_message("Heard", "Time is up")
-    screen.key("alt+m")
-    screen.type("05")
+    case.screen.key("alt+m")
+    case.screen.type("05")
     case.wait_text("MM", "05", "minutes field after typing")
-    orca = Orca(case)
+    return Orca(case)
+
+
+@desktop_case(labels=("orca",), times=READER, prefix="")
+def case_orca_speech(case):
+    needs_orca()
+    orca = orca_over_a_message_task(case)
+    screen = case.screen
     try:
         # The About window is read when it opens, version line included.
         mark = orca.mark()
