@@ -15,13 +15,18 @@ import argparse
 import fcntl
 import glob
 import os
-import pwd
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+# The throw-away user is made as the desktop cases make theirs; nothing
+# written into the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
+from other_user import add_user, kill_processes_of, processes_of, remove_user  # noqa: E402
 
 PACKAGE = "orvik-task-scheduler"
 APP_ID = "example.orvikrozaraded.TaskScheduler"
@@ -251,12 +256,11 @@ class ThrowAwayUser:
         self.created = False
 
     def create(self):
-        status, output = run(["useradd", "--no-create-home", "--home-dir", self.home, "--shell", "/bin/sh",
-                              "--user-group", self.name])
-        if status != 0:
-            raise SystemExit("useradd failed: " + output)
+        try:
+            entry = add_user(self.name, self.home, "/bin/sh")
+        except RuntimeError as error:
+            raise SystemExit(str(error))
         self.created = True
-        entry = pwd.getpwnam(self.name)
         os.makedirs(self.home, mode=0o700)
         os.chown(self.home, entry.pw_uid, entry.pw_gid)
         self.uid, self.gid = entry.pw_uid, entry.pw_gid
@@ -277,30 +281,15 @@ class ThrowAwayUser:
             process.wait(10)
             return None
 
-    def processes(self):
-        found = []
-        for entry in os.listdir("/proc"):
-            if entry.isdigit():
-                try:
-                    if os.stat("/proc/" + entry).st_uid == self.uid:
-                        found.append(int(entry))
-                except OSError:
-                    pass
-        return found
-
     def remove(self):
         if not self.created:
             return
         # Whatever the test left running as this user was started here.
-        for pid in self.processes():
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+        kill_processes_of(self.uid)
         deadline = time.monotonic() + 5
-        while self.processes() and time.monotonic() < deadline:
+        while processes_of(self.uid) and time.monotonic() < deadline:
             time.sleep(0.1)
-        status, output = run(["userdel", self.name])
+        status, output = remove_user(self.name)
         check(status == 0, "userdel %s: %s" % (self.name, output))
 
 

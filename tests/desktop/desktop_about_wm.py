@@ -1,15 +1,14 @@
 """The About window, the author card and the message boxes as the window
-manager treats them: the hints they publish (xprop), moving and minimizing
-them, the logo under a resting pointer, and their pictures on a screen that
+manager treats them: which of them comes back in front after a click on the
+main window, the hints they publish (xprop), moving and minimizing them, the
+logo under a resting pointer, and their pictures on a screen that
 scales by two. The window manager is openbox unless the driver names another."""
 
 import os
 import subprocess
 import time
 
-from accessibility import AccessibilityBus
-from cases import TITLE, check, check_equal, open_about_and_card, px, wait_equal
-from screen import Screen
+from harness import OTHER_WINDOW_MANAGERS, TITLE, check, check_equal, desktop_case, px, wait_equal
 
 # _MOTIF_WM_HINTS: flags (functions and decorations given), functions,
 # decorations, input mode, status.
@@ -17,17 +16,6 @@ CLOSE_ONLY = "0x3, 0x20, 0x0, 0x0, 0x0"
 MOVE_AND_CLOSE_WITH_TITLE = "0x3, 0x24, 0x1a, 0x0, 0x0"
 # What Qt itself writes for a frameless window: every function.
 QT_FRAMELESS = "0x2, 0x1, 0x0, 0x0, 0x0"
-
-
-def start_with(case, extra_env):
-    """Like Case.start, with more variables for the program's environment."""
-    case.session.start()
-    case.screen = Screen(case.session.env, case.args.shots, case.name)
-    case.scheduler = case.session.launch("scheduler", [case.args.program], cwd=case.work, extra_env=extra_env)
-    case.main = case.screen.wait_window(TITLE, timeout=30)
-    case.bus = AccessibilityBus(case.session.env, case.scheduler.pid)
-    case.screen.activate(case.main)
-    return case.main
 
 
 def motif_hints(screen, window):
@@ -91,6 +79,7 @@ IGNORES_MOTIF_MINIMIZE = ("openbox", "kwin")
 # -- cases ----------------------------------------------------------------
 
 
+@desktop_case(window_managers=OTHER_WINDOW_MANAGERS)
 def case_about_fixed_windows(case):
     case.start()
     screen = case.screen
@@ -123,6 +112,7 @@ def case_about_fixed_windows(case):
     screen.screenshot("fixed")
 
 
+@desktop_case()
 def case_about_minimized_comes_back(case):
     main = case.start()
     screen = case.screen
@@ -169,6 +159,7 @@ def logo_rows(logo):
     return y, y + h
 
 
+@desktop_case()
 def case_about_logo_stops_under_pointer(case):
     case.start()
     screen = case.screen
@@ -211,6 +202,7 @@ def ink_columns(rows, predicate):
     return sorted({i for row in rows for i, p in enumerate(row) if predicate(p)})
 
 
+@desktop_case()
 def case_author_card_details(case):
     main = case.start()
     screen = case.screen
@@ -235,19 +227,25 @@ def case_author_card_details(case):
               % (domain, gap))
 
 
-def case_message_box_wm(case):
-    # No system information viewer on the search path: the button says so.
+def start_without_info_viewer(case, extra_env=None):
+    """The program with no system information viewer on its search path."""
     empty = os.path.join(case.work, "empty bin")
     os.makedirs(empty)
-    main = start_with(case, {"PATH": empty})
+    return case.start(extra_env=dict(extra_env or {}, PATH=empty))
+
+
+def info_box_then_exit_question(case, main, check_info_box, scale=1):
+    """System Info... finds no viewer and says so in a box, which
+    check_info_box(box) looks at before Return closes it; Esc closes the
+    About window. Then Exit during a countdown: returns its question, active."""
     screen = case.screen
     screen.key("ctrl+d")
     about = screen.wait_window("About", timeout=10)
     screen.wait_active(about)
-    screen.click(about, px(6900) + 50, px(5100) + 11)
+    screen.click(about, scale * (px(6900) + 50), scale * (px(5100) + 11))
     box = screen.wait_window(TITLE, timeout=10, exclude=(main,))
     screen.wait_active(box)
-    check_box(screen, box, "the unavailable box", question=False)
+    check_info_box(box)
     screen.key("Return")
     screen.wait_gone(box)
     screen.wait_active(about)
@@ -261,6 +259,16 @@ def case_message_box_wm(case):
     screen.key("alt+x")
     box = screen.wait_window("Cancel", timeout=5)
     screen.wait_active(box)
+    return box
+
+
+@desktop_case(window_managers=OTHER_WINDOW_MANAGERS)
+def case_message_box_wm(case):
+    # No system information viewer on the search path: the button says so.
+    main = start_without_info_viewer(case)
+    screen = case.screen
+    box = info_box_then_exit_question(
+        case, main, lambda info: check_box(screen, info, "the unavailable box", question=False))
     check_box(screen, box, "the exit question", question=True)
     screen.key("alt+n")
     screen.wait_gone(box)
@@ -335,8 +343,9 @@ def logo_difference(shot, about):
     return best
 
 
+@desktop_case()
 def case_about_pictures_at_scale_2(case):
-    start_with(case, {"QT_SCALE_FACTOR": "2"})
+    case.start(extra_env={"QT_SCALE_FACTOR": "2"})
     screen = case.screen
     screen.key("ctrl+d")
     about = screen.wait_window("About", timeout=10)
@@ -363,11 +372,94 @@ def case_about_pictures_at_scale_2(case):
           "blocks are of one colour" % (100 * blocky_share(ghost)))
 
 
-CASES = {
-    "about_fixed_windows": case_about_fixed_windows,
-    "about_minimized_comes_back": case_about_minimized_comes_back,
-    "about_logo_stops_under_pointer": case_about_logo_stops_under_pointer,
-    "author_card_details": case_author_card_details,
-    "message_box_wm": case_message_box_wm,
-    "about_pictures_at_scale_2": case_about_pictures_at_scale_2,
-}
+def open_about_and_card(case):
+    """Ctrl+D, then "->": returns the About window and the author card."""
+    screen = case.screen
+    screen.key("ctrl+d")
+    about = screen.wait_window("About", timeout=10)
+    screen.wait_active(about)
+    # "->" sits at 8655, 105 twips.
+    screen.click(about, px(8655) + 5, px(105) + 7)
+    card = screen.wait_window("About", timeout=10, exclude=(about,))
+    screen.wait_active(card)
+    return about, card
+
+
+def bring_card_back(case, about, card):
+    """A person clicks into a bare part of the main window; the author card
+    comes back. Returns the point clicked."""
+    screen, main = case.screen, case.main
+    bare = screen.uncovered_point(main, (about, card), [(60, 300), (880, 60), (880, 300), (60, 40)])
+    screen.click(main, *bare)
+    screen.wait_active(card, timeout=5)
+    # The click raised the main window over the About window; only the card
+    # was brought back above it. The window manager may restack a moment
+    # after it hands over the focus.
+    order = screen.wait_stacking(lambda o: o.index(about) < o.index(main) < o.index(card))
+    check(order.index(about) < order.index(main) < order.index(card),
+          "stacking bottom to top should be About, main, card: %s" % [hex(w) for w in order])
+    # The card was in front before the click: nothing brings the About window
+    # back over the main window a moment later either.
+    time.sleep(0.8)
+    order = screen.stacking()
+    check(order.index(about) < order.index(main) < order.index(card),
+          "a moment later, stacking bottom to top should still be About, main, card: %s"
+          % [hex(w) for w in order])
+    return bare
+
+
+@desktop_case(window_managers=OTHER_WINDOW_MANAGERS)
+def case_about_windows(case):
+    main = case.start()
+    screen = case.screen
+    about, card = open_about_and_card(case)
+    x, y, width, height = screen.geometry(about)
+    check_equal((width, height), (600, 400), "About window size")
+    check_equal(screen.frame_extents(about), (0, 0, 0, 0), "About window has no frame")
+    check_equal(screen.geometry(card)[2:], (600, 400), "author card size")
+    check_equal(screen.frame_extents(card), (0, 0, 0, 0), "author card has no frame")
+    screen.screenshot("author-card")
+
+    bare = bring_card_back(case, about, card)
+    check(screen.is_visible(about) and screen.is_visible(main), "all three windows still open")
+    screen.screenshot("card-back")
+
+    screen.key("Escape")
+    screen.wait_gone(card)
+    check(screen.is_visible(about), "Esc on the author card leaves the About window open")
+    # Esc on the About window itself closes it; the main window keeps the
+    # focus from then on.
+    # The centred main window covers all of the About window's height but
+    # a few rows at its top and bottom edges, or, with a taller title bar,
+    # all of it: then the window manager's switcher brings it forward.
+    try:
+        screen.click(about, *screen.uncovered_point(about, (main,), [(300, 380), (300, 8), (20, 380),
+                                                                     (300, 2), (300, 397)]))
+    except AssertionError:
+        screen.activate(about)
+    screen.wait_active(about, timeout=5)
+    screen.screenshot("about")
+    screen.key("Escape")
+    screen.wait_gone(about)
+    screen.click(main, *bare)
+    screen.wait_active(main, timeout=5)
+    time.sleep(0.5)
+    check_equal(screen.active_window(), main, "main window keeps the focus with no other window open")
+    check(not screen.windows("About"), "no About window comes back")
+
+
+@desktop_case()
+def case_author_card_closed(case):
+    # The card closes while the main window was the last one clicked: the
+    # window manager hands the focus to the main window, whose activation
+    # must bring the still open About window back.
+    case.start()
+    screen = case.screen
+    about, card = open_about_and_card(case)
+    bring_card_back(case, about, card)
+    screen.key("Escape")
+    screen.wait_gone(card)
+    screen.wait_active(about, timeout=5)
+    order = screen.wait_stacking(lambda o: o.index(case.main) < o.index(about))
+    check(order.index(case.main) < order.index(about),
+          "About window above the main window: %s" % [hex(w) for w in order])

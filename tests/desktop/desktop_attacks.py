@@ -5,7 +5,6 @@ ask the program to stop."""
 
 import ctypes
 import os
-import pwd
 import select
 import signal
 import struct
@@ -13,8 +12,10 @@ import subprocess
 import threading
 import time
 
-from cases import (CRLF, SCREEN, Skipped, check, check_equal, make_recorder, program_folder, read_bytes,
-                   read_lines)
+from harness import LONG, Skipped, check, check_equal, desktop_case
+from launching import CRLF, make_recorder, program_folder, read_bytes, read_lines
+from other_user import add_user, kill_processes_of, remove_user
+from session import SCREEN
 from desktop_launch import adopt, dismiss, error_texts, start_in
 
 
@@ -40,12 +41,10 @@ class OtherUser:
         self.case = case
         self.name = "orvikatk%d" % os.getpid()
         self.processes = []
-        result = subprocess.run(["useradd", "--no-create-home", "--home-dir", "/nonexistent",
-                                 "--shell", "/usr/sbin/nologin", "--user-group", self.name],
-                                capture_output=True, text=True, timeout=60)
-        if result.returncode != 0:
-            raise Skipped("useradd failed: " + result.stderr.strip())
-        self.uid = pwd.getpwnam(self.name).pw_uid
+        try:
+            self.uid = add_user(self.name, "/nonexistent", "/usr/sbin/nologin").pw_uid
+        except RuntimeError as error:
+            raise Skipped(str(error))
 
     def start(self, label, command):
         env = {"PATH": "/usr/sbin:/usr/bin:/sbin:/bin", "LANG": "C.UTF-8"}
@@ -55,31 +54,16 @@ class OtherUser:
 
     def stop(self):
         for process in self.processes:
-            for pid in self._pids():
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
+            kill_processes_of(self.uid)
             try:
                 process.wait(5)
             except subprocess.TimeoutExpired:
                 pass
         self.processes = []
 
-    def _pids(self):
-        found = []
-        for entry in os.listdir("/proc"):
-            if entry.isdigit():
-                try:
-                    if os.stat("/proc/" + entry).st_uid == self.uid:
-                        found.append(int(entry))
-                except OSError:
-                    pass
-        return found
-
     def remove(self):
         self.stop()
-        subprocess.run(["userdel", self.name], capture_output=True, timeout=60)
+        remove_user(self.name)
 
 
 # Runs as the other user: keeps AppFile.bat in the shared folder holding a line
@@ -108,6 +92,7 @@ while True:
 """
 
 
+@desktop_case(times=LONG)
 def case_shared_folder_attacked(case):
     """A program folder anyone can write, with another user who keeps
     putting a line of their own into AppFile.bat there: the user's own
@@ -185,10 +170,12 @@ def launch_from_system_folder(case, extra_env, own_folder):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+@desktop_case()
 def case_superuser_system_folder(case):
     launch_from_system_folder(case, {}, lambda: case.session.env["XDG_RUNTIME_DIR"])
 
 
+@desktop_case()
 def case_relative_data_home(case):
     """No runtime folder and a relative XDG_DATA_HOME, which the base
     directory rules say to ignore: the file goes below ~/.local/share."""
@@ -202,6 +189,7 @@ def case_relative_data_home(case):
 # -- a runner that dies ------------------------------------------------------
 
 
+@desktop_case()
 def case_runner_dies_before_reading(case):
     """A runner killed before it read the line: an "Error" box, never the
     silence that means the program started."""
@@ -228,6 +216,7 @@ def case_runner_dies_before_reading(case):
 # -- a lock held by someone else -------------------------------------------------
 
 
+@desktop_case()
 def case_lock_held_elsewhere(case):
     """`flock AppFile.bat sleep 40`: the window answers all along, the task
     stays pending, the cause is named once, and the program starts as soon
@@ -293,6 +282,7 @@ class PipeReader(threading.Thread):
         self.ended.set()
 
 
+@desktop_case()
 def case_started_program_holds_no_pipe(case):
     """`orvik-task-scheduler 2>&1 | tee log`: the runner's words reach the
     pipe, but a started program does not hold it, so the pipe ends with the
@@ -344,6 +334,7 @@ def set_program_text(case, text):
     return field
 
 
+@desktop_case()
 def case_long_path_boxes(case):
     folder = program_folder(case, "Program Folder")
     adopt(case, *start_in(case, folder))
@@ -412,6 +403,7 @@ class FileWrites:
         os.close(self.fd)
 
 
+@desktop_case(times=LONG)
 def case_stop_signals(case):
     """SIGTERM, SIGHUP and SIGINT end the program as closing the window
     does, with no question: during a countdown the task is dropped; between
@@ -453,15 +445,3 @@ def case_stop_signals(case):
                               "%s after the write: the runner to start the program" % name, 5)
                 time.sleep(0.5)
                 check_equal(len(read_lines(marker)), before + 1, "%s after the write: starts" % name)
-
-
-CASES = {
-    "shared_folder_attacked": case_shared_folder_attacked,
-    "superuser_system_folder": case_superuser_system_folder,
-    "relative_data_home": case_relative_data_home,
-    "runner_dies_before_reading": case_runner_dies_before_reading,
-    "lock_held_elsewhere": case_lock_held_elsewhere,
-    "started_program_holds_no_pipe": case_started_program_holds_no_pipe,
-    "long_path_boxes": case_long_path_boxes,
-    "stop_signals": case_stop_signals,
-}

@@ -4,7 +4,7 @@ import os
 import signal
 import time
 
-from cases import REMAINING, check
+from harness import REMAINING, check, desktop_case
 
 STOPPED_S = 5
 
@@ -18,6 +18,7 @@ def seconds_shown(case):
     return int(text) if text.isdigit() else 99
 
 
+@desktop_case()
 def case_stopped_countdown(case):
     """A 10 s message countdown whose process is stopped for 5 s shows its
     box about 11 s after OK, as if it had never been stopped."""
@@ -54,8 +55,3 @@ def case_stopped_countdown(case):
           "the message came %.2f s after OK; due about 11 s after it, stopped or not" % elapsed)
     time.sleep(1.5)
     check(len(case.screen.windows(title)) == 1, "one message box")
-
-
-CASES = {
-    "stopped_countdown": case_stopped_countdown,
-}

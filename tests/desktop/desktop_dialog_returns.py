@@ -2,12 +2,12 @@
 goes: the keyboard after the browse dialog, and the icons of the message
 boxes, those the About window opens too, on a screen that scales by two."""
 
-import os
 import time
 from collections import Counter
 
-from cases import TITLE, check, check_equal, make_recorder, px
-from desktop_about_wm import bluish, count, pixels, start_with
+from harness import check, check_equal, desktop_case
+from launching import make_recorder
+from desktop_about_wm import bluish, count, info_box_then_exit_question, pixels, start_without_info_viewer
 from desktop_screen_reader import focused
 
 BROWSE_TITLE = "Select a Program"
@@ -24,6 +24,7 @@ def wait_focus(case, role, name, what):
         raise AssertionError("%s: the focus is on %s" % (what, node.describe() if node else "nothing")) from None
 
 
+@desktop_case()
 def case_browse_keyboard_comes_back(case):
     main = case.start()
     screen = case.screen
@@ -89,35 +90,17 @@ def box_icon(screen, box, what):
     return [row[left:right + 1] for row in area[top:bottom + 1]]
 
 
+@desktop_case()
 def case_message_box_icons_at_scale_2(case):
     # No system information viewer on the search path: the button says so.
-    empty = os.path.join(case.work, "empty bin")
-    os.makedirs(empty)
-    main = start_with(case, {"PATH": empty, "QT_SCALE_FACTOR": "2"})
+    main = start_without_info_viewer(case, {"QT_SCALE_FACTOR": "2"})
     screen = case.screen
     check(has_icon(screen, main), "the main window has an icon")
 
-    screen.key("ctrl+d")
-    about = screen.wait_window("About", timeout=10)
-    screen.wait_active(about)
-    screen.click(about, 2 * (px(6900) + 50), 2 * (px(5100) + 11))
-    box = screen.wait_window(TITLE, timeout=10, exclude=(main,))
-    screen.wait_active(box)
-    check(has_icon(screen, box), "the box the About window opened has the program's icon: %s"
-          % screen.prop(box, "_NET_WM_ICON")[:80])
-    screen.key("Return")
-    screen.wait_gone(box)
-    screen.wait_active(about)
-    screen.key("Escape")
-    screen.wait_gone(about)
-
-    screen.activate(main)
-    case.type_message("Never Shown", "Cancelled.")
-    screen.key("alt+o")
-    case.bus.wait(lambda: case.ok_caption() == "Cancel", "the task to start")
-    screen.key("alt+x")
-    box = screen.wait_window("Cancel", timeout=5)
-    screen.wait_active(box)
+    def info_box_has_icon(box):
+        check(has_icon(screen, box), "the box the About window opened has the program's icon: %s"
+              % screen.prop(box, "_NET_WM_ICON")[:80])
+    box = info_box_then_exit_question(case, main, info_box_has_icon, scale=2)
     check(has_icon(screen, box), "the exit question has the program's icon")
     icon = box_icon(screen, box, "question")
     # 32 px at scale 2: about 64 device pixels, drawn for them.
@@ -130,9 +113,3 @@ def case_message_box_icons_at_scale_2(case):
     screen.key("alt+n")
     screen.wait_gone(box)
     check_equal(case.ok_caption(), "Cancel", "the task after No")
-
-
-CASES = {
-    "browse_keyboard_comes_back": case_browse_keyboard_comes_back,
-    "message_box_icons_at_scale_2": case_message_box_icons_at_scale_2,
-}

@@ -4,7 +4,7 @@ import glob
 import re
 import time
 
-from cases import check_equal
+from harness import check_equal, desktop_case
 
 
 def voluntary_switches(pid):
@@ -20,6 +20,7 @@ def voluntary_switches(pid):
     return total
 
 
+@desktop_case()
 def case_idle_without_wakeups(case):
     """Shown and left alone, the program sleeps: nothing of its own wakes it
     in the seconds after start, when the centring's fallback timer used to."""
@@ -31,8 +32,3 @@ def case_idle_without_wakeups(case):
     before = voluntary_switches(pid)
     time.sleep(8)
     check_equal(voluntary_switches(pid) - before, 0, "wakeups of the idle program over 8 s")
-
-
-CASES = {
-    "idle_without_wakeups": case_idle_without_wakeups,
-}

@@ -1,13 +1,15 @@
-"""Starting the chosen program: a bare name found on PATH, a clear error
-when the program cannot start, two instances sharing one program folder,
-and a batch file that is a link."""
+"""Starting the chosen program: by its exact path through the batch file,
+also with a name a shell would run, a bare name found on PATH, a clear error
+when the program cannot start or the batch file cannot be written, two
+instances sharing one program folder, and a batch file that is a link."""
 
 import os
 import time
 
 from accessibility import AccessibilityBus
-from cases import (CRLF, TITLE, check, check_equal, make_recorder, program_folder, read_bytes,
-                   read_lines)
+from harness import REMAINING, TITLE, check, check_equal, desktop_case
+from launching import (CRLF, files_named, make_recorder, program_folder, read_bytes, read_lines,
+                       watch_batch_file)
 
 
 def start_in(case, folder, extra_env=None, exclude=(), output=None, name=None):
@@ -44,6 +46,7 @@ def dismiss(case, box):
     case.screen.wait_gone(box)
 
 
+@desktop_case()
 def case_bare_name_on_path(case):
     folder = program_folder(case, "Program Folder")
     program, marker = make_recorder(case, "orvik-test-tool")
@@ -58,6 +61,7 @@ def case_bare_name_on_path(case):
     check(not case.screen.windows("Error"), "an error box came although the program started")
 
 
+@desktop_case()
 def case_missing_program_box(case):
     folder = program_folder(case, "Program Folder")
     adopt(case, *start_in(case, folder))
@@ -79,6 +83,7 @@ def case_missing_program_box(case):
     case.bus.wait(lambda: read_bytes(os.path.join(folder, "AppFile.bat")) == CRLF, "AppFile.bat emptied", 5)
 
 
+@desktop_case()
 def case_two_instances(case):
     folder = program_folder(case, "Shared Folder")
     first = start_in(case, folder)
@@ -112,6 +117,7 @@ def case_two_instances(case):
     case.bus.wait(lambda: read_bytes(os.path.join(folder, "AppFile.bat")) == CRLF, "AppFile.bat emptied", 5)
 
 
+@desktop_case()
 def case_link_refused(case):
     folder = program_folder(case, "Program Folder")
     precious = os.path.join(case.work, "precious.txt")
@@ -136,9 +142,88 @@ def case_link_refused(case):
     dismiss(case, box)
 
 
-CASES = {
-    "bare_name_on_path": case_bare_name_on_path,
-    "missing_program_box": case_missing_program_box,
-    "two_instances": case_two_instances,
-    "link_refused": case_link_refused,
-}
+def run_program_countdown(case, file_name):
+    folder = program_folder(case, "Program Folder With Spaces")
+    program, marker = make_recorder(case, file_name)
+    case.start(os.path.join(folder, "orvik-task-scheduler"))
+    case.type_program(program)
+    case.set_seconds("02")
+    case.screen.screenshot("typed")
+    started = time.monotonic()
+    case.screen.key("alt+o")
+    seen = watch_batch_file(os.path.join(folder, "AppFile.bat"), timeout=20)
+
+    launch_line = b'"' + program.encode() + b'"' + CRLF
+    contents = [c for _, c in seen]
+    check_equal(contents[-2:], [launch_line, CRLF], "AppFile.bat: the launch line, then an empty line")
+    written = seen[-2][0] - started
+    emptied = seen[-1][0] - seen[-2][0]
+    check(2.5 <= written <= 8, "the launch came %.2f s after OK (00:00:02 runs three ticks)" % written)
+    check(0.5 <= emptied <= 3, "AppFile.bat was emptied %.2f s after the launch line" % emptied)
+    try:
+        case.bus.wait(lambda: read_lines(marker), "the test program to start", 5)
+    except AssertionError:
+        raise AssertionError("the test program did not start; files its name would make as shell code: %s"
+                             % files_named(case.work, "pwned")) from None
+    check_equal(read_lines(marker), [program], "the test program was started once, by its exact path")
+    case.wait_idle()
+    time.sleep(1.2)
+    check_equal(read_bytes(os.path.join(folder, "AppFile.bat")), CRLF, "AppFile.bat a while later")
+    check_equal(read_lines(marker), [program], "the test program was started only once")
+    case.screen.screenshot("done")
+    return folder
+
+
+@desktop_case()
+def case_program_launch(case):
+    run_program_countdown(case, "record start.sh")
+
+
+@desktop_case()
+def case_hostile_file_name(case):
+    name = "rec $(touch pwned) `touch pwned2` ;& x|y 'q' \"z\" *.sh"
+    folder = run_program_countdown(case, name)
+    check(not files_named(case.work, "pwned"), "the file name was run as shell code")
+    check(not os.path.exists(os.path.join(folder, "x")), "the file name was split by a shell")
+
+
+@desktop_case()
+def case_read_only_folder(case):
+    folder = program_folder(case, "Read Only Folder")
+    batch = os.path.join(folder, "AppFile.bat")
+    # Root writes anywhere it may: a folder in the file's place cannot be
+    # opened for writing by anyone.
+    os.mkdir(batch)
+    program, marker = make_recorder(case, "record start.sh")
+    case.start(os.path.join(folder, "orvik-task-scheduler"))
+    screen = case.screen
+    case.type_program(program)
+    case.set_seconds("02")
+    screen.key("alt+o")
+
+    error = screen.wait_window("Error", timeout=12)
+    alert = case.bus.window("Error")
+    texts = [n.name for n in alert.find_all(role="label") if n.name]
+    check(texts and "AppFile.bat" in texts[0], "the error names the batch file: %r" % texts)
+    check_equal(case.ok_caption(), "Cancel", "the task is still pending")
+    check_equal(case.remaining_line().name, REMAINING + "00:00:00", "remaining time during the error")
+    screen.screenshot("error")
+
+    # Each dismissal brings the next attempt one tick later, one box at a time.
+    screen.activate(error)
+    screen.key("Return")
+    screen.wait_gone(error)
+    again = screen.wait_window("Error", timeout=6, exclude=(error,))
+    check_equal(len(screen.windows("Error")), 1, "error boxes open at once")
+    check_equal(case.ok_caption(), "Cancel", "still pending after the second failure")
+    check(not os.path.exists(marker), "the program started although the launch failed")
+
+    os.rmdir(batch)
+    screen.activate(again)
+    screen.key("Return")
+    screen.wait_gone(again)
+    case.bus.wait(lambda: read_lines(marker), "the launch once the folder is writable", 10)
+    check_equal(read_lines(marker), [program], "started once after the fix")
+    case.wait_idle()
+    case.bus.wait(lambda: read_bytes(batch) == CRLF, "AppFile.bat to be emptied", 5)
+    check(not screen.windows("Error"), "no error box after the fix")

@@ -1,12 +1,15 @@
-"""The main window on a real X server: keys as the server sends them,
-access keys, the window's height and place, and the browse dialog."""
+"""The main window on a real X server: its layout and the countdown of a
+message, keys as the server sends them, access keys, the window's height and
+place, the browse dialog, and Exit while a task waits."""
 
 import os
 import time
 
-from cases import REMAINING, SCREEN, TITLE, check, check_equal, px, wait_equal
+from harness import OTHER_WINDOW_MANAGERS, REMAINING, TITLE, check, check_equal, desktop_case, px, wait_equal
+from session import SCREEN
 
 
+@desktop_case()
 def case_period_delete_key(case):
     # X sends Delete with the text "\x7f": it must edit, not be refused.
     case.start()
@@ -40,6 +43,7 @@ def first_new_name(case, old, timeout=5):
     raise AssertionError("the remaining-time line kept its name %r" % old)
 
 
+@desktop_case()
 def case_access_key_moves_focus(case):
     # Alt+O from inside a field holding one digit: the field loses the focus
     # to OK, and is padded, before OK reads it, as with a mouse click.
@@ -79,6 +83,7 @@ def about_menu_open(case):
                if m.role == "menu item" and m.name == "About Orvik Task Scheduler")
 
 
+@desktop_case()
 def case_alt_a_message_text(case):
     # "&About" and "Mess&age Text :" share the letter A: in the message
     # layout Alt+A reaches the message text every time and no key is lost.
@@ -165,16 +170,19 @@ def height_round_trip(case):
     return top + bottom
 
 
+@desktop_case(window_managers=OTHER_WINDOW_MANAGERS)
 def case_height_round_trip(case):
     height_round_trip(case)
 
 
+@desktop_case()
 def case_height_round_trip_tall_title(case):
     case.session.openbox_config = tall_title_config(case)
     frame = height_round_trip(case)
     check(frame >= 30, "the tall title gives a taller frame, not %d px" % frame)
 
 
+@desktop_case(window_managers=OTHER_WINDOW_MANAGERS)
 def case_centred_with_frame(case):
     main = case.start()
     screen = case.screen
@@ -194,6 +202,7 @@ def case_centred_with_frame(case):
     check(max(off) <= 1, "frame centred on the screen: its centre is at (%g, %g)" % (cx, cy))
 
 
+@desktop_case()
 def case_browse_executable_files(case):
     folder = os.path.join(case.work, "programs here")
     os.makedirs(os.path.join(folder, "sub folder"))
@@ -241,12 +250,162 @@ def case_browse_executable_files(case):
     check_equal(case.control("text", "Program").text(), "", "program field after cancelling")
 
 
-CASES = {
-    "period_delete_key": case_period_delete_key,
-    "access_key_moves_focus": case_access_key_moves_focus,
-    "alt_a_message_text": case_alt_a_message_text,
-    "height_round_trip": case_height_round_trip,
-    "height_round_trip_tall_title": case_height_round_trip_tall_title,
-    "centred_with_frame": case_centred_with_frame,
-    "browse_executable_files": case_browse_executable_files,
-}
+@desktop_case()
+def case_default_layout(case):
+    main = case.start()
+    screen = case.screen
+    check_equal(screen.title(main), TITLE, "window title")
+    x, y, width, height = screen.geometry(main)
+    frame = case.main_frame()
+    client = [n for n in frame.children() if n.role == "filler"]
+    check_equal(len(client), 1, "client areas under the menu bar")
+    menu_bar = frame.find(role="menu bar")
+    cx, cy, cw, ch = client[0].extents()
+    check_equal((cw, ch), (907, 347), "client area in pixels (13605 x 5205 twips)")
+    check_equal((width, height), (907, menu_bar.extents()[3] + 347), "window without its frame")
+    check_equal(cy, y + menu_bar.extents()[3], "client area right below the menu bar")
+
+    centre = (x + width / 2, y + height / 2)
+    check(abs(centre[0] - SCREEN[0] / 2) <= 25 and abs(centre[1] - SCREEN[1] / 2) <= 25,
+          "window centred on the screen, its centre is at %r" % (centre,))
+
+    hints = screen.prop(main, "_NET_WM_ALLOWED_ACTIONS")
+    for action in ("_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"):
+        check(action not in hints, "the window manager offers %s: %s" % (action, hints))
+    check("_NET_WM_ACTION_MINIMIZE" in hints and "_NET_WM_ACTION_CLOSE" in hints,
+          "minimize and close are offered: " + hints)
+
+    # A person double-clicks the title bar to maximize: nothing happens.
+    left, right, top, bottom = screen.frame_extents(main)
+    screen.xdotool("mousemove", x + width // 2, y - max(top, 2) // 2)
+    screen.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+    time.sleep(0.8)
+    check_equal(screen.geometry(main)[2:], (width, height), "size after a double click on the title bar")
+    check(TITLE in frame.name, "window named after its title on the accessibility bus")
+
+    def relative(node):
+        nx, ny, nw, nh = node.extents()
+        return (nx - cx, ny - cy, nw, nh)
+
+    check_equal(relative(frame.find(role="panel", name="Choose Action")),
+                (px(480), px(480), px(9615), px(2415)), "Frame1 in the program layout")
+    check_equal(relative(frame.find(role="panel", name="Period")),
+                (px(10560), px(480), px(2535), px(2415)), "Frame2")
+    check_equal(relative(frame.find(role="push button", name="OK")),
+                (px(11880), px(3720), px(1215), px(375)), "CmdOK")
+    check_equal(relative(frame.find(role="push button", name="Exit")),
+                (px(11880), px(4320), px(1215), px(375)), "CmdExit")
+
+    start = frame.find(role="radio button", name="Start a Program")
+    check(start.has("checked") and start.has("focused"), "Start a Program chosen and focused at start")
+    check_equal([frame.find(role="spin button", name=n).text() for n in ("HH", "MM", "SS")],
+                ["00", "00", "30"], "period fields at start")
+    check(not frame.find(role="push button", name="OK").has("enabled"), "OK disabled while no program is named")
+    check(case.remaining_line() is None or not case.remaining_line().has("showing"),
+          "remaining time hidden while idle")
+    screen.screenshot("default")
+
+
+@desktop_case()
+def case_message_countdown(case):
+    case.start()
+    title = "Tea & Biscuits"
+    text = "<i>Line one</i>\nLine & two"
+    screen = case.screen
+    case.type_message(title, text)
+    case.set_seconds("02")
+    screen.screenshot("typed")
+    started = time.monotonic()
+    screen.key("alt+o")
+
+    line = case.bus.wait(case.remaining_line, "the remaining-time line")
+    check(line.name in (REMAINING + "00:00:02", REMAINING + "00:00:01"),
+          "remaining time right after OK: %r" % line.name)
+    check_equal(case.ok_caption(), "Cancel", "OK turns into Cancel")
+    box = screen.wait_window(title, timeout=12)
+    elapsed = time.monotonic() - started
+    check(2.5 <= elapsed <= 8, "the message came %.2f s after OK (00:00:02 runs three ticks)" % elapsed)
+    alert = case.bus.window(title)
+    shown = [n.name for n in alert.find_all(role="label") if n.name]
+    check_equal(shown, [text], "message box text")
+    check_equal([b.name for b in alert.find_all(role="push button")], ["OK"], "message box buttons")
+    screen.screenshot("message")
+
+    time.sleep(1.5)
+    check_equal(len(screen.windows(title)), 1, "message boxes open 1.5 s later")
+    screen.activate(box)
+    screen.key("Return")
+    screen.wait_gone(box)
+    case.wait_idle()
+    line = case.remaining_line()
+    check(line is None or not line.has("showing"), "remaining time hidden again")
+    check_equal(case.scheduler.poll(), None, "program still running")
+
+
+@desktop_case()
+def case_action_switch(case):
+    main = case.start()
+    screen = case.screen
+    _, _, width, height = screen.geometry(main)
+    left, right, top, bottom = screen.frame_extents(main)
+    frame_px = top + bottom
+    # 14 steps of 50 twips, whatever the frame; back to the opening height.
+    grown = height + px(700)
+    shrunk = height
+    frame1 = case.main_frame().find(role="panel", name="Choose Action")
+
+    screen.key("alt+d")
+    g = screen.wait_geometry(main, lambda g: g[3] == grown, "a height of %d px" % grown)
+    check_equal(g[2], width, "width while growing")
+    check_equal(frame1.extents()[3], px(4215), "Frame1 height in the message layout")
+    check(case.control("text", "Message Text").has("showing"), "message text row shown")
+    check(not case.control("text", "Program").has("showing"), "program row hidden")
+    screen.screenshot("message-layout")
+
+    screen.key("alt+t")
+    screen.wait_geometry(main, lambda g: g[3] == shrunk, "a height of %d px" % shrunk)
+    check_equal(frame1.extents()[3], px(2415), "Frame1 height back in the program layout")
+    check(case.control("text", "Program").has("showing"), "program row shown again")
+    check(shrunk < grown, "the window shrinks back")
+    screen.screenshot("program-layout")
+    print("window height: %d px at start, %d grown, %d shrunk back (frame %d px)"
+          % (height, grown, shrunk, frame_px))
+
+
+@desktop_case()
+def case_exit_confirmation(case):
+    case.start()
+    screen = case.screen
+    title = "Never Shown"
+    case.type_message(title, "This task is cancelled by Exit.")
+    screen.key("alt+o")
+    case.bus.wait(lambda: case.ok_caption() == "Cancel", "the task to start")
+
+    screen.key("alt+x")
+    box = screen.wait_window("Cancel", timeout=5)
+    alert = case.bus.window("Cancel")
+    check_equal([n.name for n in alert.find_all(role="label") if n.name],
+                ["Are you sure you want to cancel the task?"], "exit question")
+    check_equal(sorted(b.name for b in alert.find_all(role="push button")), ["No", "Yes"], "answers")
+    no = alert.find(role="push button", name="No")
+    check("is default" in no.states(), "No is the default answer: %s" % sorted(no.states()))
+    screen.screenshot("question")
+    screen.activate(box)
+    screen.key("alt+n")
+    screen.wait_gone(box)
+    before = case.remaining_line().name
+    case.bus.wait(lambda: case.remaining_line().name != before, "the countdown to go on", 3)
+    check_equal(case.ok_caption(), "Cancel", "task still pending after No")
+    check_equal(case.scheduler.poll(), None, "program running after No")
+
+    screen.activate(case.main)
+    screen.key("alt+x")
+    box = screen.wait_window("Cancel", timeout=5)
+    screen.activate(box)
+    screen.key("alt+y")
+    try:
+        code = case.scheduler.wait(10)
+    except Exception:
+        raise AssertionError("the program did not end after Yes")
+    check_equal(code, 0, "exit status")
+    check(not screen.windows(title), "the message of the cancelled task was shown")

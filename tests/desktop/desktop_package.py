@@ -7,9 +7,12 @@ import os
 import stat
 import time
 
-from cases import CRLF, check, check_equal, make_recorder, read_bytes, read_lines, watch_batch_file
+from harness import check, check_equal, desktop_case
+from launching import CRLF, make_recorder, read_bytes, read_lines, watch_batch_file
 
 
+# Run by packaging/test_package.py once the package is installed.
+@desktop_case(in_ctest=False)
 def case_system_wide_launch(case):
     program_folder = case.args.bin_dir
     check(os.geteuid() != 0, "this case runs as an ordinary user; root can write anywhere")
@@ -54,8 +57,3 @@ def case_system_wide_launch(case):
     check_equal(sorted(os.listdir(program_folder)), before, "the program's folder after the launch")
     check(not case.screen.windows("Error"), "an error box is open")
     case.screen.screenshot("done")
-
-
-CASES = {
-    "system_wide_launch": case_system_wide_launch,
-}

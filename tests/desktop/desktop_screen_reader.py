@@ -10,7 +10,7 @@ import threading
 import time
 import tty
 
-from cases import REMAINING, Skipped, check, check_equal, wait_equal
+from harness import READER, REMAINING, Skipped, check, check_equal, desktop_case, wait_equal
 
 AUTHOR = "Orvik Rozaraded"
 VERSION_LINE = "Version 1.0.0  (11 June 2014)"
@@ -45,6 +45,7 @@ def about_dialogs(case):
 # -- the main window -----------------------------------------------------------
 
 
+@desktop_case()
 def case_screen_reader_main(case):
     case.start()
     screen = case.screen
@@ -121,6 +122,7 @@ def tab_stops(case, window, count):
     return stops
 
 
+@desktop_case()
 def case_screen_reader_about(case):
     case.start()
     screen = case.screen
@@ -290,18 +292,27 @@ def seconds_in(text):
     return int(hours) * 3600 + int(minutes) * 60 + int(seconds)
 
 
-def case_orca_speech(case):
+def needs_orca():
     if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
         raise Skipped("needs orca and speech-dispatcher (bash scripts/test.sh installs them)")
+
+
+def orca_over_a_message_task(case):
+    """Starts the program and types a message task before Orca listens, with
+    a period long enough for Orca to start on a busy machine; returns Orca."""
     case.start()
-    screen = case.screen
-    # The task is typed before Orca listens; a period long enough for Orca
-    # to start on a busy machine.
     case.type_message("Heard", "Time is up")
-    screen.key("alt+m")
-    screen.type("05")
+    case.screen.key("alt+m")
+    case.screen.type("05")
     case.wait_text("MM", "05", "minutes field after typing")
-    orca = Orca(case)
+    return Orca(case)
+
+
+@desktop_case(labels=("orca",), times=READER, prefix="")
+def case_orca_speech(case):
+    needs_orca()
+    orca = orca_over_a_message_task(case)
+    screen = case.screen
     try:
         # The About window is read when it opens, version line included.
         mark = orca.mark()
@@ -350,10 +361,3 @@ def case_orca_speech(case):
     finally:
         print("--- Orca said ---\n" + "\n".join(orca.spoken()[-60:]))
         orca.close()
-
-
-CASES = {
-    "screen_reader_main": case_screen_reader_main,
-    "screen_reader_about": case_screen_reader_about,
-    "orca_speech": case_orca_speech,
-}

@@ -5,20 +5,15 @@ About window, the author card and the message layout."""
 
 import os
 import re
-import shutil
 import signal
 import time
 
-from cases import REMAINING, Skipped, check, check_equal
-from desktop_screen_reader import AUTHOR, VERSION_LINE, Orca, focused, press_slowly, squeeze
+from harness import READER, REMAINING, check, check_equal, desktop_case
+from desktop_screen_reader import (AUTHOR, VERSION_LINE, Orca, focused, needs_orca, orca_over_a_message_task,
+                                   press_slowly, squeeze)
 
 PHONE_DIGITS = "2025550147"  # the card's mobile number, "(202) 555-0147"
 HOME_PLACE = "Velmarsk"
-
-
-def needs_orca():
-    if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
-        raise Skipped("needs orca and speech-dispatcher (bash scripts/test.sh installs them)")
 
 
 def wait_focus_name(case, name, what):
@@ -40,15 +35,11 @@ def quiet_for(orca, seconds):
             return
 
 
+@desktop_case(labels=("orca",), times=READER, prefix="")
 def case_orca_countdown_keys(case):
     needs_orca()
-    case.start()
+    orca = orca_over_a_message_task(case)
     screen = case.screen
-    case.type_message("Heard", "Time is up")
-    screen.key("alt+m")
-    screen.type("05")
-    case.wait_text("MM", "05", "minutes field after typing")
-    orca = Orca(case)
     try:
         # Through the period fields with Tab, typing nothing: each field is
         # read, and nothing is said about the selection they drop.
@@ -132,6 +123,7 @@ def digits(said):
     return re.sub(r"\D", "", " ".join(said))
 
 
+@desktop_case(labels=("orca",), times=READER, prefix="")
 def case_orca_flat_review(case):
     needs_orca()
     main = case.start()
@@ -191,9 +183,3 @@ def case_orca_flat_review(case):
     finally:
         print("--- Orca said ---\n" + "\n".join(orca.spoken()[-80:]))
         orca.close()
-
-
-CASES = {
-    "orca_countdown_keys": case_orca_countdown_keys,
-    "orca_flat_review": case_orca_flat_review,
-}

@@ -15,7 +15,8 @@ import struct
 import subprocess
 import time
 
-from cases import CRLF, TITLE, check, check_equal, read_lines, watch_batch_file
+from harness import TITLE, Skipped, check, check_equal, desktop_case, px
+from launching import CRLF, read_lines, watch_batch_file
 from screen import Screen
 import session as session_module
 
@@ -23,11 +24,6 @@ import session as session_module
 # the folders handed to it.
 USER = 65534
 REQUIRED = ("sway", "swaymsg", "wtype", "grim", "setpriv")
-SKIPPED = 77
-
-
-class Skip(Exception):
-    pass
 
 
 def as_user(args):
@@ -40,6 +36,20 @@ def give_to_user(path):
         os.chown(folder, USER, USER)
         for name in files:
             os.chown(os.path.join(folder, name), USER, USER)
+
+
+def start_as_user(case, sway, env):
+    """Starts the program as the user from a copy in a folder of its own,
+    where AppFile.bat is written, once all under the compositor's folder is
+    the user's. Returns that folder."""
+    folder = os.path.join(sway.root, "Program Folder")
+    os.makedirs(folder)
+    for binary in ("orvik-task-scheduler", "orvik-batch-runner"):
+        shutil.copy2(os.path.join(case.args.bin_dir, binary), folder)
+    give_to_user(sway.root)
+    case.scheduler = case.session._spawn(
+        "scheduler", as_user([os.path.join(folder, "orvik-task-scheduler")]), env=env, cwd=folder)
+    return folder
 
 
 class Sway:
@@ -60,7 +70,7 @@ class Sway:
     def start(self):
         missing = [tool for tool in REQUIRED if not shutil.which(tool)]
         if missing:
-            raise Skip("the Wayland cases need " + ", ".join(missing))
+            raise Skipped("the Wayland cases need " + ", ".join(missing))
         # The case's folder must be passable for the user, not writable.
         os.chmod(self.case.work, 0o755)
         os.makedirs(self.runtime, mode=0o700)
@@ -310,22 +320,10 @@ class VirtualPointer:
             events.append((obj, opcode, body))
 
 
-def skip_on(function):
-    def run(case):
-        try:
-            function(case)
-        except Skip as reason:
-            # Not a failure: the driver would count any exception as one.
-            print("SKIP:", reason, flush=True)
-            case.close()
-            os._exit(SKIPPED)
-    return run
-
-
 # -- cases ----------------------------------------------------------------------
 
 
-@skip_on
+@desktop_case(labels=("wayland",))
 def case_wayland_prefers_x(case):
     # A Wayland session with XWayland: both displays are there, the user
     # named no platform.
@@ -358,8 +356,8 @@ def case_wayland_prefers_x(case):
     check_equal(len(case.screen.windows(TITLE)), 1, "main windows on the X display")
 
 
-def px(twips):
-    return int(round(twips / 15))
+# Points of the main window that hold no control, relative to its client area.
+BARE_SPOTS = [(60, 300), (880, 60), (880, 300), (60, 40)]
 
 
 def uncovered(rect, others, candidates):
@@ -387,15 +385,16 @@ def wait_height(sway, height, what, timeout=10, settle=0.3):
         time.sleep(0.02)
 
 
-def press_until(sway, combination, done, timeout=10):
-    """Presses a key whose effect is the same however often it comes, and
-    once more if done(seconds) finds nothing happened: each wtype run is a
-    new virtual keyboard, whose keys a busy compositor may lose."""
+def press_until(press, combination, done, timeout=10):
+    """Presses a key with press(combination) whose effect is the same however
+    often it comes, and once more if done(seconds) finds nothing happened:
+    each wtype run is a new virtual keyboard, whose keys a busy compositor
+    may lose."""
     try:
-        sway.key(combination)
+        press(combination)
         return done(timeout / 2)
     except AssertionError:
-        sway.key(combination)
+        press(combination)
         return done(timeout)
 
 
@@ -407,16 +406,11 @@ def on_top(views, title, above=None):
     return above is None or any(v["name"] == above for v in views[:-1])
 
 
-@skip_on
+@desktop_case(labels=("wayland",))
 def case_wayland_native(case):
     sway = Sway(case)
     sway.start()
-    # The user runs the program from a folder of its own, where AppFile.bat
-    # is written, and starts a program that records how it was started.
-    folder = os.path.join(sway.root, "Program Folder")
-    os.makedirs(folder)
-    for binary in ("orvik-task-scheduler", "orvik-batch-runner"):
-        shutil.copy2(os.path.join(case.args.bin_dir, binary), folder)
+    # The user starts a program that records how it was started.
     programs = os.path.join(sway.root, "test programs")
     os.makedirs(programs)
     marker = os.path.join(sway.root, "started.txt")
@@ -424,12 +418,10 @@ def case_wayland_native(case):
     with open(recorder, "w") as script:
         script.write("#!/bin/sh\nprintf '%%s\\n' \"$0\" >> '%s'\n" % marker)
     os.chmod(recorder, 0o755)
-    give_to_user(sway.root)
 
     env = sway.client_env()
     env["QT_QPA_PLATFORM"] = "wayland"
-    case.scheduler = case.session._spawn(
-        "scheduler", as_user([os.path.join(folder, "orvik-task-scheduler")]), env=env, cwd=folder)
+    folder = start_as_user(case, sway, env)
     main = sway.wait_view(TITLE, timeout=30)
     main = sway.wait(lambda vs: any(v["name"] == TITLE and v["focused"] for v in vs),
                      "the main window to take the focus")
@@ -441,7 +433,7 @@ def case_wayland_native(case):
     # height it opened with, however often the action changes.
     opened = start[3]
     def layout(key, height, what):
-        press_until(sway, key, lambda seconds: wait_height(sway, height, what, timeout=seconds))
+        press_until(sway.key, key, lambda seconds: wait_height(sway, height, what, timeout=seconds))
 
     for _ in range(2):
         layout("alt+d", opened + px(700), "the message layout")
@@ -487,13 +479,12 @@ def case_wayland_native(case):
     # Ctrl+D; a click on the main window brings the About window back in
     # front. A window shown anew is a new window to the compositor: the
     # windows are told apart by their titles and their order.
-    press_until(sway, "ctrl+d", lambda seconds: sway.wait(lambda vs: on_top(vs, "About"),
+    press_until(sway.key, "ctrl+d", lambda seconds: sway.wait(lambda vs: on_top(vs, "About"),
                                                           "the About window in front, active", seconds))
     pointer = VirtualPointer(sway.socket, (1600, 1000))
     try:
         time.sleep(0.5)
-        spot = uncovered(sway.view(TITLE)["rect"], [sway.view("About")["rect"]],
-                         [(60, 300), (880, 60), (880, 300), (60, 40)])
+        spot = uncovered(sway.view(TITLE)["rect"], [sway.view("About")["rect"]], BARE_SPOTS)
         pointer.click(*spot)
         views = sway.wait(lambda vs: on_top(vs, "About", above=TITLE),
                           "the About window in front, active, after a click on the main window")
@@ -512,9 +503,3 @@ def case_wayland_native(case):
     finally:
         pointer.close()
     check_equal(case.scheduler.poll(), None, "the program is still running")
-
-
-CASES = {
-    "wayland_prefers_x": case_wayland_prefers_x,
-    "wayland_native": case_wayland_native,
-}
