@@ -3,10 +3,10 @@
 #include "AccessKeys.h"
 
 #include "Form.h"
-#include "UpDown.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace accessibility {
@@ -26,7 +24,6 @@ struct ControlPart {
     QAccessible::Role role;
     QString name;  // empty: the control's own text
     std::function<void()> press = {};
-    QPointer<UpDown> arrows = {};
 };
 
 QHash<const QObject *, ControlPart> &controlParts()
@@ -93,121 +90,6 @@ public:
     }
 };
 
-// A line edit with the text interfaces Qt gives one, plus a value.
-class SpinField : public QAccessibleWidget,
-                  public QAccessibleTextInterface,
-                  public QAccessibleEditableTextInterface,
-                  public QAccessibleValueInterface {
-public:
-    explicit SpinField(QLineEdit *field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
-
-    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
-    UpDown *arrows() const { return controlParts().value(object()).arrows; }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        switch (type) {
-        case QAccessible::TextInterface:
-            return static_cast<QAccessibleTextInterface *>(this);
-        case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        case QAccessible::ValueInterface:
-            return static_cast<QAccessibleValueInterface *>(this);
-        default:
-            return QAccessibleWidget::interface_cast(type);
-        }
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !field()->isReadOnly();
-        state.readOnly = field()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
-    }
-
-    // Value.
-    QVariant currentValue() const override { return arrows() ? arrows()->value() : 0; }
-    void setCurrentValue(const QVariant &value) override
-    {
-        if (arrows())
-            arrows()->setValue(value.toInt());
-    }
-    QVariant maximumValue() const override { return arrows() ? arrows()->maximum() : 0; }
-    QVariant minimumValue() const override { return arrows() ? arrows()->minimum() : 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-    // Text.
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && field()->hasSelectedText()) {
-            *startOffset = field()->selectionStart();
-            *endOffset = *startOffset + int(field()->selectedText().size());
-        }
-    }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex == 0)
-            field()->deselect();
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0)
-            field()->setSelection(startOffset, endOffset - startOffset);
-    }
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        return field()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QString text = field()->text();
-        if (offset < 0 || offset >= text.size())
-            return {};
-        QStyleOptionFrame option;
-        option.initFrom(field());
-        const QRect contents = field()->style()->subElementRect(QStyle::SE_LineEditContents, &option, field());
-        const QFontMetrics metrics = field()->fontMetrics();
-        const int x = contents.x() + metrics.horizontalAdvance(text.left(offset));
-        const QRect box(x, contents.y() + (contents.height() - metrics.height()) / 2,
-                        metrics.horizontalAdvance(text.at(offset)), metrics.height());
-        return QRect(field()->mapToGlobal(box.topLeft()), box.size());
-    }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-    // Editable text: text placed, not typed, as a paste is.
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString &text) override
-    {
-        if (field()->isReadOnly())
-            return;
-        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
-    }
-};
-
 // A window whose controls may leave some out for screen readers.
 class FormWindow : public QAccessibleWidget {
 public:
@@ -264,8 +146,9 @@ protected:
             || !QAccessible::isActive())
             return false;
         auto *control = static_cast<QWidget *>(watched);
+        // A spin box's editor is part of the spin box, not a control of its own.
         if (!control->isWindow() && qobject_cast<Form *>(control->window())
-            && !hiddenControls().contains(control))
+            && !hiddenControls().contains(control) && !qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
             renew(control);
         return false;
     }
@@ -333,23 +216,25 @@ void installUpdateFilter()
 // entry, though the user changed nothing. The selection goes quietly.
 class QuietSelectionLoss : public QObject {
 public:
-    using QObject::QObject;
+    QuietSelectionLoss(QLineEdit *field, QObject *parent) : QObject(parent), field_(field) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::FocusOut)
+        if (event->type() != QEvent::FocusOut || !field_)
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *field = static_cast<QLineEdit *>(watched);
         // The reasons for which Qt's line edit keeps its selection.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !field->hasSelectedText())
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !field_->hasSelectedText())
             return false;
-        quietSelectionOf = field;
-        field->deselect();
+        quietSelectionOf = field_;
+        field_->deselect();
         quietSelectionOf = nullptr;
         return false;
     }
+
+private:
+    QPointer<QLineEdit> field_;
 };
 
 QAccessibleInterface *factory(const QString &, QObject *object)
@@ -362,8 +247,6 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         switch (part->role) {
         case QAccessible::StatusBar:
             return new StatusLine(static_cast<QLabel *>(widget));
-        case QAccessible::SpinBox:
-            return new SpinField(static_cast<QLineEdit *>(widget));
         default:
             return new ClickableLabel(static_cast<QLabel *>(widget), part->role);
         }
@@ -443,14 +326,11 @@ void exposeAsStatusBar(QLabel *label)
     exposeControl(label, {QAccessible::StatusBar, QString()});
 }
 
-void exposeAsSpinButton(QLineEdit *field, UpDown *arrows)
+void keepSelectionLossQuiet(QLineEdit *field)
 {
-    exposeControl(field, {QAccessible::SpinBox, QString(), {}, arrows});
-    field->installEventFilter(new QuietSelectionLoss(field));
-    QObject::connect(field, &QLineEdit::textChanged, field, [field, arrows] {
-        QAccessibleValueChangeEvent event(field, arrows->value());
-        QAccessible::updateAccessibility(&event);
-    });
+    installFactory();
+    QWidget *focusTaker = field->focusProxy() ? field->focusProxy() : field;
+    focusTaker->installEventFilter(new QuietSelectionLoss(field, focusTaker));
 }
 
 void hideFromScreenReaders(QWidget *control)
