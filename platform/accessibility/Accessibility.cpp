@@ -10,46 +10,54 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
+#include <optional>
 
 namespace accessibility {
 namespace {
 
-struct ControlPart {
-    QAccessible::Role role;
-    QString name;  // empty: the control's own text
-    std::function<void()> press = {};
+// What screen readers are told of a control or window beyond what Qt says,
+// kept on it as a child object, so that it goes when the control goes.
+class SpokenAs : public QObject {
+public:
+    explicit SpokenAs(QObject *control) : QObject(control) { setObjectName(kObjectName); }
+
+    static inline const QString kObjectName = QStringLiteral("orvik_spoken_as");
+
+    std::optional<QAccessible::Role> role;  // a label that acts, a status line, a dialog
+    QString name;                           // empty: the control's own text
+    std::function<void()> press;
+    bool hidden = false;  // left out of its window's children
 };
 
-QHash<const QObject *, ControlPart> &controlParts()
+const SpokenAs *spokenAs(const QObject *object)
 {
-    static QHash<const QObject *, ControlPart> parts;
-    return parts;
+    return dynamic_cast<const SpokenAs *>(
+        object->findChild<QObject *>(SpokenAs::kObjectName, Qt::FindDirectChildrenOnly));
 }
 
-QSet<const QObject *> &dialogs()
+SpokenAs &spokenAsOf(QObject *object)
 {
-    static QSet<const QObject *> forms;
-    return forms;
+    if (const SpokenAs *spoken = spokenAs(object))
+        return *const_cast<SpokenAs *>(spoken);
+    return *new SpokenAs(object);
 }
 
-QSet<const QObject *> &hiddenControls()
+bool hiddenFromScreenReaders(const QObject *object)
 {
-    static QSet<const QObject *> controls;
-    return controls;
+    const SpokenAs *spoken = spokenAs(object);
+    return spoken && spoken->hidden;
 }
 
 QString labelName(const QLabel *label)
 {
     if (!label->accessibleName().isEmpty())
         return label->accessibleName();
-    const ControlPart part = controlParts().value(label);
-    return part.name.isEmpty() ? label->text() : part.name;
+    const SpokenAs *spoken = spokenAs(label);
+    return !spoken || spoken->name.isEmpty() ? label->text() : spoken->name;
 }
 
 class ClickableLabel : public QAccessibleWidget {
@@ -72,9 +80,9 @@ public:
     {
         if (action != pressAction())
             return;
-        const ControlPart part = controlParts().value(object());
-        if (part.press && widget()->isEnabled())
-            part.press();
+        const SpokenAs *spoken = spokenAs(object());
+        if (spoken && spoken->press && widget()->isEnabled())
+            spoken->press();
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -108,7 +116,7 @@ private:
         QList<QAccessibleInterface *> shown;
         for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i) {
             QAccessibleInterface *child = QAccessibleWidget::child(i);
-            if (child && !hiddenControls().contains(child->object()))
+            if (child && !hiddenFromScreenReaders(child->object()))
                 shown << child;
         }
         return shown;
@@ -148,7 +156,7 @@ protected:
         auto *control = static_cast<QWidget *>(watched);
         // A spin box's editor is part of the spin box, not a control of its own.
         if (!control->isWindow() && qobject_cast<Form *>(control->window())
-            && !hiddenControls().contains(control) && !qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
+            && !hiddenFromScreenReaders(control) && !qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
             renew(control);
         return false;
     }
@@ -242,17 +250,14 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    const auto part = controlParts().constFind(object);
-    if (part != controlParts().cend()) {
-        switch (part->role) {
-        case QAccessible::StatusBar:
-            return new StatusLine(static_cast<QLabel *>(widget));
-        default:
-            return new ClickableLabel(static_cast<QLabel *>(widget), part->role);
-        }
-    }
+    const SpokenAs *spoken = spokenAs(object);
+    const std::optional<QAccessible::Role> role = spoken ? spoken->role : std::nullopt;
     if (widget->isWindow() && qobject_cast<Form *>(widget))
-        return new FormWindow(widget, dialogs().contains(widget) ? QAccessible::Dialog : QAccessible::Window);
+        return new FormWindow(widget, role == QAccessible::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    if (role == QAccessible::StatusBar)
+        return new StatusLine(static_cast<QLabel *>(widget));
+    if (role)
+        return new ClickableLabel(static_cast<QLabel *>(widget), *role);
     return nullptr;
 }
 
@@ -277,13 +282,14 @@ void forgetStandardInterface(QObject *object, QAccessible::Role wanted)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-void exposeControl(QWidget *control, ControlPart part)
+void exposeControl(QLabel *label, QAccessible::Role role, const QString &name, std::function<void()> press)
 {
     installFactory();
-    const QAccessible::Role role = part.role;
-    controlParts().insert(control, std::move(part));
-    QObject::connect(control, &QObject::destroyed, [](QObject *gone) { controlParts().remove(gone); });
-    forgetStandardInterface(control, role);
+    SpokenAs &spoken = spokenAsOf(label);
+    spoken.role = role;
+    spoken.name = name;
+    spoken.press = std::move(press);
+    forgetStandardInterface(label, role);
 }
 
 }  // namespace
@@ -299,8 +305,7 @@ void exposeFormsAsWindows()
 void exposeAsDialog(QWidget *form)
 {
     installFactory();
-    dialogs().insert(form);
-    QObject::connect(form, &QObject::destroyed, [](QObject *gone) { dialogs().remove(gone); });
+    spokenAsOf(form).role = QAccessible::Dialog;
     // Whatever interface the window had, the next question gets a dialog.
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(form))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
@@ -308,7 +313,7 @@ void exposeAsDialog(QWidget *form)
 
 void exposeAsLink(QLabel *label, std::function<void()> press, const QString &name)
 {
-    exposeControl(label, {QAccessible::Link, name, std::move(press)});
+    exposeControl(label, QAccessible::Link, name, std::move(press));
 }
 
 void exposeAsLink(QLabel *label, std::function<void()> press)
@@ -318,12 +323,12 @@ void exposeAsLink(QLabel *label, std::function<void()> press)
 
 void exposeAsButton(QLabel *label, const QString &name, std::function<void()> press)
 {
-    exposeControl(label, {QAccessible::Button, name, std::move(press)});
+    exposeControl(label, QAccessible::Button, name, std::move(press));
 }
 
 void exposeAsStatusBar(QLabel *label)
 {
-    exposeControl(label, {QAccessible::StatusBar, QString()});
+    exposeControl(label, QAccessible::StatusBar, QString(), {});
 }
 
 void keepSelectionLossQuiet(QLineEdit *field)
@@ -335,8 +340,7 @@ void keepSelectionLossQuiet(QLineEdit *field)
 
 void hideFromScreenReaders(QWidget *control)
 {
-    hiddenControls().insert(control);
-    QObject::connect(control, &QObject::destroyed, [](QObject *gone) { hiddenControls().remove(gone); });
+    spokenAsOf(control).hidden = true;
 }
 
 QString spokenCaption(const QString &caption)
