@@ -7,6 +7,7 @@
 #include "Twips.h"
 #include "WindowFront.h"
 #include "WindowIcon.h"
+#include "PeriodField.h"
 #include "UpDown.h"
 #include "WindowFont.h"
 #include "ActionChooser.h"
@@ -85,15 +86,11 @@ FrmMain::FrmMain()
     LblMTitle = layout.get<AutoSizeLabel>("LblMTitle");
     LblPrg = layout.get<AutoSizeLabel>("LblPrg");
     Lbl = layout.get<AutoSizeLabel>("Lbl");
-    const int ranges[3] = {99, 59, 59};
     for (int i = 0; i < 3; ++i) {
         const QString index = QStringLiteral("(%1)").arg(i);
-        Txt1[i] = layout.get<QLineEdit>(QStringLiteral("Txt1") + index);
+        Txt1[i] = layout.get<PeriodField>(QStringLiteral("Txt1") + index);
         UD1[i] = layout.get<UpDown>(QStringLiteral("UD1") + index);
         Lbl1[i] = layout.get<AutoSizeLabel>(QStringLiteral("Lbl1") + index);
-        Txt1[i]->setMaxLength(2);
-        UD1[i]->setBuddy(Txt1[i]);
-        UD1[i]->setRange(0, ranges[i]);
     }
     TxtMTitle->setMaxLength(50);
     Lbl->setVisible(false);

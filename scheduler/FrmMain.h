@@ -8,6 +8,7 @@ class ActionChooser;
 class AutoSizeLabel;
 class BatchLauncher;
 class Countdown;
+class PeriodField;
 class PeriodFields;
 class ProgramExit;
 class WindowSurfacing;
@@ -61,7 +62,7 @@ public:
     QPlainTextEdit *TxtMText;
     QRadioButton *OpDM, *OpSP;
     AutoSizeLabel *LblMText, *LblMTitle, *LblPrg, *Lbl;
-    std::array<QLineEdit *, 3> Txt1;
+    std::array<PeriodField *, 3> Txt1;
     std::array<UpDown *, 3> UD1;
     std::array<AutoSizeLabel *, 3> Lbl1;
     QTimer *Timer, *Timer1, *Timer2, *Timer3;

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "AutoSizeLabel.h"
+#include "PeriodField.h"
 #include "UpDown.h"
 
 #include <QLineEdit>
@@ -25,7 +26,8 @@ void describeFrmMainForAccessibility(const FrmMainSpoken &form)
         form.periodArrows[i]->setAccessibleDescription(units[i]);
         form.periodArrows[i]->upButton()->setAccessibleName(field + QStringLiteral(" up"));
         form.periodArrows[i]->downButton()->setAccessibleName(field + QStringLiteral(" down"));
-        accessibility::exposeAsSpinButton(form.periodFields[i], form.periodArrows[i]);
+        // Qt's spin-box accessibility gives the role, the value and the text.
+        accessibility::keepSelectionLossQuiet(form.periodFields[i]->lineEdit());
     }
 
     // The remaining-time line is the window's status bar: a screen reader's

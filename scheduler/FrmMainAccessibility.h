@@ -3,14 +3,14 @@
 #include <array>
 
 class AutoSizeLabel;
-class QLineEdit;
+class PeriodField;
 class QWidget;
 class UpDown;
 
 // The main window's controls that screen readers are told more about.
 struct FrmMainSpoken {
     QWidget *clientArea;
-    std::array<QLineEdit *, 3> periodFields;  // hours, minutes, seconds
+    std::array<PeriodField *, 3> periodFields;  // hours, minutes, seconds
     std::array<UpDown *, 3> periodArrows;
     std::array<AutoSizeLabel *, 3> periodLabels;
     AutoSizeLabel *remainingTime;

@@ -6,9 +6,9 @@ const QList<ControlSpec> &frmMainLayout()
     static const QList<ControlSpec> table{
         {"CmdOK", K::PushButton, "", "&OK", 11880, 3720, 1215, 375, 21},
         {"Frame2", K::Frame, "", "Period", 10560, 480, 2535, 2415, 11},
-        {"Txt1(2)", K::TextBox, "Frame2", "30", 960, 1680, 975, 375, 19},
-        {"Txt1(1)", K::TextBox, "Frame2", "00", 960, 1080, 975, 375, 16},
-        {"Txt1(0)", K::TextBox, "Frame2", "00", 960, 480, 975, 375, 13},
+        {"Txt1(2)", K::PeriodField, "Frame2", "30", 960, 1680, 975, 375, 19},
+        {"Txt1(1)", K::PeriodField, "Frame2", "00", 960, 1080, 975, 375, 16},
+        {"Txt1(0)", K::PeriodField, "Frame2", "00", 960, 480, 975, 375, 13},
         {"UD1(0)", K::SpinButton, "Frame2", "", 1920, 480, 255, 375, 14},
         {"UD1(1)", K::SpinButton, "Frame2", "", 1920, 1080, 255, 375, 17},
         {"UD1(2)", K::SpinButton, "Frame2", "", 1920, 1680, 255, 375, 20},

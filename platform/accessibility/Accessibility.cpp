@@ -3,56 +3,61 @@
 #include "AccessKeys.h"
 
 #include "Form.h"
-#include "UpDown.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSet>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTimer>
+#include <optional>
 
 namespace accessibility {
 namespace {
 
-struct ControlPart {
-    QAccessible::Role role;
-    QString name;  // empty: the control's own text
-    std::function<void()> press = {};
-    QPointer<UpDown> arrows = {};
+// What screen readers are told of a control or window beyond what Qt says,
+// kept on it as a child object, so that it goes when the control goes.
+class SpokenAs : public QObject {
+public:
+    explicit SpokenAs(QObject *control) : QObject(control) { setObjectName(kObjectName); }
+
+    static inline const QString kObjectName = QStringLiteral("orvik_spoken_as");
+
+    std::optional<QAccessible::Role> role;  // a label that acts, a status line, a dialog
+    QString name;                           // empty: the control's own text
+    std::function<void()> press;
+    bool hidden = false;  // left out of its window's children
 };
 
-QHash<const QObject *, ControlPart> &controlParts()
+const SpokenAs *spokenAs(const QObject *object)
 {
-    static QHash<const QObject *, ControlPart> parts;
-    return parts;
+    return dynamic_cast<const SpokenAs *>(
+        object->findChild<QObject *>(SpokenAs::kObjectName, Qt::FindDirectChildrenOnly));
 }
 
-QSet<const QObject *> &dialogs()
+SpokenAs &spokenAsOf(QObject *object)
 {
-    static QSet<const QObject *> forms;
-    return forms;
+    if (const SpokenAs *spoken = spokenAs(object))
+        return *const_cast<SpokenAs *>(spoken);
+    return *new SpokenAs(object);
 }
 
-QSet<const QObject *> &hiddenControls()
+bool hiddenFromScreenReaders(const QObject *object)
 {
-    static QSet<const QObject *> controls;
-    return controls;
+    const SpokenAs *spoken = spokenAs(object);
+    return spoken && spoken->hidden;
 }
 
 QString labelName(const QLabel *label)
 {
     if (!label->accessibleName().isEmpty())
         return label->accessibleName();
-    const ControlPart part = controlParts().value(label);
-    return part.name.isEmpty() ? label->text() : part.name;
+    const SpokenAs *spoken = spokenAs(label);
+    return !spoken || spoken->name.isEmpty() ? label->text() : spoken->name;
 }
 
 class ClickableLabel : public QAccessibleWidget {
@@ -75,9 +80,9 @@ public:
     {
         if (action != pressAction())
             return;
-        const ControlPart part = controlParts().value(object());
-        if (part.press && widget()->isEnabled())
-            part.press();
+        const SpokenAs *spoken = spokenAs(object());
+        if (spoken && spoken->press && widget()->isEnabled())
+            spoken->press();
     }
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -90,121 +95,6 @@ public:
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? labelName(static_cast<QLabel *>(widget())) : QAccessibleWidget::text(t);
-    }
-};
-
-// A line edit with the text interfaces Qt gives one, plus a value.
-class SpinField : public QAccessibleWidget,
-                  public QAccessibleTextInterface,
-                  public QAccessibleEditableTextInterface,
-                  public QAccessibleValueInterface {
-public:
-    explicit SpinField(QLineEdit *field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
-
-    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
-    UpDown *arrows() const { return controlParts().value(object()).arrows; }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        switch (type) {
-        case QAccessible::TextInterface:
-            return static_cast<QAccessibleTextInterface *>(this);
-        case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        case QAccessible::ValueInterface:
-            return static_cast<QAccessibleValueInterface *>(this);
-        default:
-            return QAccessibleWidget::interface_cast(type);
-        }
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !field()->isReadOnly();
-        state.readOnly = field()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
-    }
-
-    // Value.
-    QVariant currentValue() const override { return arrows() ? arrows()->value() : 0; }
-    void setCurrentValue(const QVariant &value) override
-    {
-        if (arrows())
-            arrows()->setValue(value.toInt());
-    }
-    QVariant maximumValue() const override { return arrows() ? arrows()->maximum() : 0; }
-    QVariant minimumValue() const override { return arrows() ? arrows()->minimum() : 0; }
-    QVariant minimumStepSize() const override { return 1; }
-
-    // Text.
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && field()->hasSelectedText()) {
-            *startOffset = field()->selectionStart();
-            *endOffset = *startOffset + int(field()->selectedText().size());
-        }
-    }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex == 0)
-            field()->deselect();
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0)
-            field()->setSelection(startOffset, endOffset - startOffset);
-    }
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        return field()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QString text = field()->text();
-        if (offset < 0 || offset >= text.size())
-            return {};
-        QStyleOptionFrame option;
-        option.initFrom(field());
-        const QRect contents = field()->style()->subElementRect(QStyle::SE_LineEditContents, &option, field());
-        const QFontMetrics metrics = field()->fontMetrics();
-        const int x = contents.x() + metrics.horizontalAdvance(text.left(offset));
-        const QRect box(x, contents.y() + (contents.height() - metrics.height()) / 2,
-                        metrics.horizontalAdvance(text.at(offset)), metrics.height());
-        return QRect(field()->mapToGlobal(box.topLeft()), box.size());
-    }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-    // Editable text: text placed, not typed, as a paste is.
-    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
-    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
-    void replaceText(int startOffset, int endOffset, const QString &text) override
-    {
-        if (field()->isReadOnly())
-            return;
-        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
     }
 };
 
@@ -226,7 +116,7 @@ private:
         QList<QAccessibleInterface *> shown;
         for (int i = 0, count = QAccessibleWidget::childCount(); i < count; ++i) {
             QAccessibleInterface *child = QAccessibleWidget::child(i);
-            if (child && !hiddenControls().contains(child->object()))
+            if (child && !hiddenFromScreenReaders(child->object()))
                 shown << child;
         }
         return shown;
@@ -264,8 +154,9 @@ protected:
             || !QAccessible::isActive())
             return false;
         auto *control = static_cast<QWidget *>(watched);
+        // A spin box's editor is part of the spin box, not a control of its own.
         if (!control->isWindow() && qobject_cast<Form *>(control->window())
-            && !hiddenControls().contains(control))
+            && !hiddenFromScreenReaders(control) && !qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
             renew(control);
         return false;
     }
@@ -333,23 +224,25 @@ void installUpdateFilter()
 // entry, though the user changed nothing. The selection goes quietly.
 class QuietSelectionLoss : public QObject {
 public:
-    using QObject::QObject;
+    QuietSelectionLoss(QLineEdit *field, QObject *parent) : QObject(parent), field_(field) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::FocusOut)
+        if (event->type() != QEvent::FocusOut || !field_)
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        auto *field = static_cast<QLineEdit *>(watched);
         // The reasons for which Qt's line edit keeps its selection.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !field->hasSelectedText())
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !field_->hasSelectedText())
             return false;
-        quietSelectionOf = field;
-        field->deselect();
+        quietSelectionOf = field_;
+        field_->deselect();
         quietSelectionOf = nullptr;
         return false;
     }
+
+private:
+    QPointer<QLineEdit> field_;
 };
 
 QAccessibleInterface *factory(const QString &, QObject *object)
@@ -357,19 +250,14 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    const auto part = controlParts().constFind(object);
-    if (part != controlParts().cend()) {
-        switch (part->role) {
-        case QAccessible::StatusBar:
-            return new StatusLine(static_cast<QLabel *>(widget));
-        case QAccessible::SpinBox:
-            return new SpinField(static_cast<QLineEdit *>(widget));
-        default:
-            return new ClickableLabel(static_cast<QLabel *>(widget), part->role);
-        }
-    }
+    const SpokenAs *spoken = spokenAs(object);
+    const std::optional<QAccessible::Role> role = spoken ? spoken->role : std::nullopt;
     if (widget->isWindow() && qobject_cast<Form *>(widget))
-        return new FormWindow(widget, dialogs().contains(widget) ? QAccessible::Dialog : QAccessible::Window);
+        return new FormWindow(widget, role == QAccessible::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    if (role == QAccessible::StatusBar)
+        return new StatusLine(static_cast<QLabel *>(widget));
+    if (role)
+        return new ClickableLabel(static_cast<QLabel *>(widget), *role);
     return nullptr;
 }
 
@@ -394,13 +282,14 @@ void forgetStandardInterface(QObject *object, QAccessible::Role wanted)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-void exposeControl(QWidget *control, ControlPart part)
+void exposeControl(QLabel *label, QAccessible::Role role, const QString &name, std::function<void()> press)
 {
     installFactory();
-    const QAccessible::Role role = part.role;
-    controlParts().insert(control, std::move(part));
-    QObject::connect(control, &QObject::destroyed, [](QObject *gone) { controlParts().remove(gone); });
-    forgetStandardInterface(control, role);
+    SpokenAs &spoken = spokenAsOf(label);
+    spoken.role = role;
+    spoken.name = name;
+    spoken.press = std::move(press);
+    forgetStandardInterface(label, role);
 }
 
 }  // namespace
@@ -416,8 +305,7 @@ void exposeFormsAsWindows()
 void exposeAsDialog(QWidget *form)
 {
     installFactory();
-    dialogs().insert(form);
-    QObject::connect(form, &QObject::destroyed, [](QObject *gone) { dialogs().remove(gone); });
+    spokenAsOf(form).role = QAccessible::Dialog;
     // Whatever interface the window had, the next question gets a dialog.
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(form))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
@@ -425,7 +313,7 @@ void exposeAsDialog(QWidget *form)
 
 void exposeAsLink(QLabel *label, std::function<void()> press, const QString &name)
 {
-    exposeControl(label, {QAccessible::Link, name, std::move(press)});
+    exposeControl(label, QAccessible::Link, name, std::move(press));
 }
 
 void exposeAsLink(QLabel *label, std::function<void()> press)
@@ -435,28 +323,24 @@ void exposeAsLink(QLabel *label, std::function<void()> press)
 
 void exposeAsButton(QLabel *label, const QString &name, std::function<void()> press)
 {
-    exposeControl(label, {QAccessible::Button, name, std::move(press)});
+    exposeControl(label, QAccessible::Button, name, std::move(press));
 }
 
 void exposeAsStatusBar(QLabel *label)
 {
-    exposeControl(label, {QAccessible::StatusBar, QString()});
+    exposeControl(label, QAccessible::StatusBar, QString(), {});
 }
 
-void exposeAsSpinButton(QLineEdit *field, UpDown *arrows)
+void keepSelectionLossQuiet(QLineEdit *field)
 {
-    exposeControl(field, {QAccessible::SpinBox, QString(), {}, arrows});
-    field->installEventFilter(new QuietSelectionLoss(field));
-    QObject::connect(field, &QLineEdit::textChanged, field, [field, arrows] {
-        QAccessibleValueChangeEvent event(field, arrows->value());
-        QAccessible::updateAccessibility(&event);
-    });
+    installFactory();
+    QWidget *focusTaker = field->focusProxy() ? field->focusProxy() : field;
+    focusTaker->installEventFilter(new QuietSelectionLoss(field, focusTaker));
 }
 
 void hideFromScreenReaders(QWidget *control)
 {
-    hiddenControls().insert(control);
-    QObject::connect(control, &QObject::destroyed, [](QObject *gone) { hiddenControls().remove(gone); });
+    spokenAsOf(control).hidden = true;
 }
 
 QString spokenCaption(const QString &caption)

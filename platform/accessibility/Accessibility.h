@@ -6,7 +6,6 @@ class QLabel;
 class QLineEdit;
 class QString;
 class QWidget;
-class UpDown;
 
 // What screen readers are told about controls that Qt would describe wrongly.
 namespace accessibility {
@@ -36,10 +35,10 @@ void exposeAsButton(QLabel *label, const QString &name, std::function<void()> pr
 // changes, as it takes no focus.
 void exposeAsStatusBar(QLabel *label);
 
-// A text field stepped by `arrows`: role spin button, its number as value,
-// the arrows' range as the value's range; value changes are announced, the
-// selection it loses when the focus leaves is not.
-void exposeAsSpinButton(QLineEdit *field, UpDown *arrows);
+// A text field, or a spin box's editor, whose selection goes without a word
+// when the focus leaves it: screen readers would say "Text unselected" on
+// every Tab out of a field whose text was selected on entry.
+void keepSelectionLossQuiet(QLineEdit *field);
 
 // A control that only repeats what another one says (a shadow drawn under
 // a text): left out of its window's accessible children.

@@ -3,6 +3,7 @@
 #include "AccessKeys.h"
 #include "AutoSizeLabel.h"
 #include "EnterPressesButton.h"
+#include "PeriodField.h"
 #include "Twips.h"
 #include "UpDown.h"
 
@@ -51,6 +52,11 @@ QWidget *create(const ControlSpec &spec, QWidget *parent)
         auto *picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
+    }
+    case ControlKind::PeriodField: {
+        auto *field = new PeriodField(parent);
+        field->setText(spec.caption);
+        return field;
     }
     case ControlKind::WrappedLabel: {
         auto *label = new QLabel(parent);

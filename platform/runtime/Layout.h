@@ -10,6 +10,7 @@ enum class ControlKind {
     Label, TextBox, MultiLineTextBox, PushButton, OptionButton, Frame, SpinButton,
     PictureBox,    // a fixed box that shows one picture
     WrappedLabel,  // a fixed-size label whose plain text wraps inside its box
+    PeriodField,   // a two-digit number field; its arrows are a SpinButton row of their own
 };
 
 // One row of a window's layout table. Positions are twips from the

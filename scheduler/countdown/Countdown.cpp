@@ -1,6 +1,7 @@
 #include "Countdown.h"
 
 #include "AutoSizeLabel.h"
+#include "PeriodField.h"
 #include "RuntimeError.h"
 #include "Services.h"
 #include "ProgramLauncher.h"

@@ -8,6 +8,7 @@
 #include <functional>
 
 class AutoSizeLabel;
+class PeriodField;
 class ProgramLauncher;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,7 +27,7 @@ public:
         QPushButton *cmdOK;
         AutoSizeLabel *lbl;
         QTimer *timer;
-        std::array<QLineEdit *, 3> periodFields;  // hours, minutes, seconds
+        std::array<PeriodField *, 3> periodFields;  // hours, minutes, seconds
         QRadioButton *opSP;
         QLineEdit *txtPrg;
         QLineEdit *txtMTitle;

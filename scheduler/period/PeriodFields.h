@@ -3,30 +3,14 @@
 #include <QObject>
 #include <array>
 
-class QLineEdit;
+class PeriodField;
 class UpDown;
 
-// The hours, minutes and seconds fields: digits only, the whole text selected
-// on entry, minutes and seconds held to 59, one digit padded to two.
+// The hours, minutes and seconds fields: hours up to 99, minutes and seconds
+// up to 59, each stepped by the arrows beside it; a refused key beeps.
 class PeriodFields : public QObject {
     Q_OBJECT
 public:
-    PeriodFields(const std::array<QLineEdit *, 3> &fields, const std::array<UpDown *, 3> &spinButtons,
+    PeriodFields(const std::array<PeriodField *, 3> &fields, const std::array<UpDown *, 3> &arrows,
                  QObject *parent = nullptr);
-
-    // Returns false when the typed character is refused.
-    bool Txt1_KeyPress(int index, int keyAscii);
-    void Txt1_GotFocus(int index);
-    void Txt1_Change(int index);
-    void Txt1_LostFocus(int index);
-    void UD1_Change(int index);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void padLeadingZero(int index);
-
-    std::array<QLineEdit *, 3> txt1_;
-    std::array<UpDown *, 3> ud1_;
 };

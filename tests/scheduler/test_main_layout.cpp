@@ -1,5 +1,6 @@
 #include "Form.h"
 #include "Twips.h"
+#include "PeriodField.h"
 #include "UpDown.h"
 #include "WindowFont.h"
 #include "FrmMain.h"
@@ -60,6 +61,7 @@ QString captionOf(QWidget *w)
     if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
     if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
     if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) return s->text();
     if (auto *e = qobject_cast<QPlainTextEdit *>(w)) return e->toPlainText();
     if (auto *g = qobject_cast<QGroupBox *>(w)) return g->title();
     return QString();
@@ -129,8 +131,8 @@ private slots:
         QVERIFY(!w->Timer3->isActive());
         QCOMPARE(w->Txt1[0]->maxLength(), 2);
         QCOMPARE(w->TxtMTitle->maxLength(), 50);
-        QCOMPARE(w->UD1[0]->maximum(), 99);
-        QCOMPARE(w->UD1[2]->maximum(), 59);
+        QCOMPARE(w->Txt1[0]->maximum(), 99);
+        QCOMPARE(w->Txt1[2]->maximum(), 59);
         QCOMPARE(w->Lbl1[1]->buddy(), w->Txt1[1]);
         QCOMPARE(w->LblPrg->buddy(), w->TxtPrg);
     }

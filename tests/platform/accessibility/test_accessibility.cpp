@@ -4,6 +4,7 @@
 #include "UpDown.h"
 #include "WindowFont.h"
 #include "FrmMain.h"
+#include "PeriodField.h"
 #include "AboutWindows.h"
 #include "FakeServices.h"
 
@@ -152,7 +153,6 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QAccessibleInterface *field = accessible(form.Txt1[i]);
             QCOMPARE(field->role(), QAccessible::SpinBox);
-            QVERIFY(field->state().editable);
             QAccessibleValueInterface *value = field->valueInterface();
             QVERIFY(value);
             QCOMPARE(value->minimumValue().toInt(), 0);

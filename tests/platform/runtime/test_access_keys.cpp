@@ -1,6 +1,7 @@
 #include "AutoSizeLabel.h"
 #include "Form.h"
 #include "FrmMain.h"
+#include "PeriodField.h"
 #include "FakeServices.h"
 #include "MainWindowFixture.h"
 
@@ -44,7 +45,7 @@ private slots:
         w->TxtPrg->setText(QStringLiteral("/bin/true"));
         auto *target = w->findChild<QAbstractButton *>(button);
         QVERIFY(target);
-        QLineEdit *seconds = w->Txt1[2];
+        PeriodField *seconds = w->Txt1[2];
         seconds->setFocus();
         seconds->setText(QStringLiteral("7"));
         QWidget *focusAtClick = nullptr;

@@ -3,6 +3,7 @@
 #include "RuntimeError.h"
 #include "Countdown.h"
 #include "FrmMain.h"
+#include "PeriodField.h"
 #include "FakeServices.h"
 #include "MainWindowFixture.h"
 

@@ -2,6 +2,7 @@
 #include "BatchLauncher.h"
 #include "Countdown.h"
 #include "FrmMain.h"
+#include "PeriodField.h"
 #include "FakeServices.h"
 #include "MainWindowFixture.h"
 
@@ -53,7 +54,7 @@ class TestBatchLaunch : public QObject {
     {
         w->OpSP->setChecked(true);
         w->TxtPrg->setText(program);
-        for (QLineEdit *field : w->Txt1)
+        for (PeriodField *field : w->Txt1)
             field->setText(QStringLiteral("00"));
         w->CmdOK->click();
         QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));

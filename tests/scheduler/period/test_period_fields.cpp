@@ -1,6 +1,7 @@
 #include "Form.h"
 #include "UpDown.h"
 #include "FrmMain.h"
+#include "PeriodField.h"
 #include "FakeServices.h"
 #include "MainWindowFixture.h"
 
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 // Keys are written as text: '\r' Enter, '\b' Backspace, '\x16' Ctrl+V, '<' Left
 // arrow, '>' Delete, '.' keypad Delete; anything else types that character.
@@ -72,12 +74,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, left);
         QFETCH(int, beeps);
-        QLineEdit *field = w->Txt1[index];
+        PeriodField *field = w->Txt1[index];
         field->setText(before);
         field->setFocus(Qt::TabFocusReason);
-        QCOMPARE(field->selectedText(), before);
+        QCOMPARE(field->lineEdit()->selectedText(), before);
         if (!selectAll)
-            field->end(false);
+            field->lineEdit()->end(false);
         typeKeys(field, keys);
         QCOMPARE(field->text(), typed);
         QCOMPARE(fakes->beep.count, beeps);
@@ -95,7 +97,7 @@ private slots:
     void entrySelectsTheWholeText()
     {
         QFETCH(int, how);
-        QLineEdit *seconds = w->Txt1[2];
+        PeriodField *seconds = w->Txt1[2];
         w->Txt1[1]->setFocus();
         if (how == 0)
             QTest::keyClick(w->Txt1[1], Qt::Key_Tab);
@@ -104,12 +106,12 @@ private slots:
         else
             QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), seconds);
-        QTRY_COMPARE(seconds->selectedText(), QStringLiteral("30"));
+        QTRY_COMPARE(seconds->lineEdit()->selectedText(), QStringLiteral("30"));
     }
 
     void pastedTextIsNotFiltered()
     {
-        QLineEdit *seconds = w->Txt1[2];
+        PeriodField *seconds = w->Txt1[2];
         seconds->setFocus();
         seconds->setText(QStringLiteral("4x"));  // as a paste from the context menu leaves it
         w->CmdExit->setFocus();
@@ -153,11 +155,11 @@ private slots:
         QFETCH(QString, before);
         QFETCH(bool, up);
         QFETCH(QString, after);
-        QLineEdit *field = w->Txt1[index];
+        PeriodField *field = w->Txt1[index];
         field->setText(before);
         field->setFocus(Qt::TabFocusReason);
         QStringList seen;
-        connect(field, &QLineEdit::textChanged, this, [&seen](const QString &t) { seen << t; });
+        connect(field, &PeriodField::textChanged, this, [&seen](const QString &t) { seen << t; });
         QTest::keyClick(field, up ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(field->text(), after);
         QCOMPARE(fakes->beep.count, 0);
@@ -165,6 +167,36 @@ private slots:
         // The plain number first, then the padded one, as from the arrows.
         if (after.startsWith(u'0') && after != before)
             QCOMPARE(seen, (QStringList{after.mid(1), after}));
+    }
+
+    // Keys and the wheel that a spin box steps by (by ten, with Ctrl) do
+    // here what they do in a plain text field: nothing to the number.
+    void noOtherWayToStep_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0;
+        QTest::newRow("Ctrl+Up") << int(Qt::Key_Up) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Down") << int(Qt::Key_Down) << int(Qt::ShiftModifier);
+        QTest::newRow("wheel") << 0 << 0;
+    }
+    void noOtherWayToStep()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PeriodField *seconds = w->Txt1[2];
+        seconds->setFocus(Qt::TabFocusReason);
+        if (key) {
+            QTest::keyClick(seconds, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        } else {
+            const QPointF at(seconds->width() / 2, seconds->height() / 2);
+            QWheelEvent wheel(at, seconds->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(seconds, &wheel);
+        }
+        QCOMPARE(seconds->text(), QStringLiteral("30"));
+        QCOMPARE(fakes->beep.count, 0);
     }
 
     void arrowKeysDoNothingInADisabledField()
@@ -177,7 +209,7 @@ private slots:
     void spinWritesPlainDecimalBeforeItsChangeEvent()
     {
         QStringList seen;
-        connect(w->Txt1[2], &QLineEdit::textChanged, this, [&seen](const QString &t) { seen << t; });
+        connect(w->Txt1[2], &PeriodField::textChanged, this, [&seen](const QString &t) { seen << t; });
         w->Txt1[2]->setText(QStringLiteral("08"));
         seen.clear();
         w->UD1[2]->stepUp();
