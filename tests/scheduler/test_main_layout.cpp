@@ -8,6 +8,8 @@
 #include "MainWindowFixture.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -62,6 +64,23 @@ class TestMainLayout : public QObject, protected MainWindowFixture {
         if (scene == Scene::Counting)
             QTest::mouseClick(w->CmdOK, Qt::LeftButton);
         QCOMPARE(w->Timer->isActive(), scene == Scene::Counting);
+    }
+
+    // What the user would see wrong now: a caption cut off, a control
+    // running into another or out of its container.
+    QStringList faultsInView()
+    {
+        QStringList faults;
+        for (QWidget *container : {w->clientArea(), static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Frame2)}) {
+            faults += overlaps(container, kIntendedOverlaps);
+            for (QWidget *c : shownControls(container)) {
+                if (!container->rect().contains(c->geometry()))
+                    faults << c->objectName() + " leaves " + container->objectName();
+                if (const QString why = clippedCaption(c); !why.isEmpty())
+                    faults << why;
+            }
+        }
+        return faults;
     }
 
     static void addScenes()
@@ -196,7 +215,7 @@ private slots:
         QStringList found = overlaps(w->clientArea(), kIntendedOverlaps);
         for (QGroupBox *frame : {w->Frame1, w->Frame2})
             found += overlaps(frame, kIntendedOverlaps);
-        QCOMPARE(found, QStringList());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
     }
 
     void captionsShowInFull_data() { addScenes(); }
@@ -211,10 +230,42 @@ private slots:
             if (c->isVisibleTo(w))
                 if (const QString why = clippedCaption(c); !why.isEmpty())
                     clipped << why;
-        QCOMPARE(clipped, QStringList());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
         // Labels follow their text, the time line's as it counts too.
         for (AutoSizeLabel *label : w->findChildren<AutoSizeLabel *>())
             QCOMPARE(label->size(), label->sizeHint());
+    }
+
+    // The window's font is a stand-in, and a desktop may have one wider
+    // family only: with each installed family, through the scenes in turn.
+    void captionsFitInEveryFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        // Picture fonts such as dingbats are no one's window font.
+        for (const QString &family : QFontDatabase::families(QFontDatabase::Latin))
+            if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isSmoothlyScalable(family)
+                && !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
+                QTest::newRow(qPrintable(family)) << family;
+    }
+    void captionsFitInEveryFamily()
+    {
+        QFETCH(QString, family);
+        w->setFont(layoutFont(family, 9.75, true));
+        if (QFontInfo(w->font()).family() != family)
+            QSKIP(qPrintable(family + " is drawn as " + QFontInfo(w->font()).family()));
+        settle();
+        QStringList faults = faultsInView();
+        QTest::keyClicks(w->TxtPrg, QStringLiteral("/usr/bin/true"));
+        faults += faultsInView();
+        QTest::mouseClick(w->OpDM, Qt::LeftButton);
+        settle();
+        QTest::keyClicks(w->TxtMText, QStringLiteral("The tea is ready."));
+        faults += faultsInView();
+        QTest::mouseClick(w->CmdOK, Qt::LeftButton);
+        QVERIFY(w->Timer->isActive());
+        faults += faultsInView();
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
     }
 
     // A label's access key lands in the field on its row, right of it, and
