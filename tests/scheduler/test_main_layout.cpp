@@ -294,6 +294,9 @@ private slots:
         }
     }
 
+    // Tab stops on the chosen option alone (the arrow keys move between the
+    // two) and passes over what is disabled: OK until there is something to
+    // do, all but OK (now Cancel) and Exit while counting down.
     void tabOrder_data()
     {
         QTest::addColumn<Scene>("scene");
@@ -314,7 +317,6 @@ private slots:
         QFETCH(Scene, scene);
         QFETCH(QStringList, order);
         enter(scene);
-        QApplication::focusWidget()->clearFocus();
         w->findChild<QWidget *>(order.first())->setFocus(Qt::TabFocusReason);
         QCOMPARE(tabWalk(), order);
         QStringList back = tabWalk(Qt::ShiftModifier);
