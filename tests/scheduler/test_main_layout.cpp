@@ -286,7 +286,8 @@ private slots:
             keys.insert(key, c->objectName());
             if (auto *label = qobject_cast<QLabel *>(c)) {
                 QWidget *field = label->buddy();
-                QVERIFY2(field && field->parentWidget() == label->parentWidget(), qPrintable(label->objectName()));
+                QVERIFY2(field && field->parentWidget() == label->parentWidget() && (field->focusPolicy() & Qt::TabFocus),
+                         qPrintable(label->objectName()));
                 const QRect l = label->geometry(), f = field->geometry();
                 QVERIFY2(f.left() > l.right() && f.top() <= l.center().y() && f.bottom() >= l.center().y(),
                          qPrintable(label->objectName() + " -> " + field->objectName()));
