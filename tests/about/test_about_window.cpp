@@ -33,54 +33,49 @@ private slots:
     }
     void cleanup() { unloadAll(); }
 
-    void layout_data()
+    // What each control reads and how it is drawn; where, the checks below say.
+    void captionsAndLooks_data()
     {
         using namespace contact;
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("twips");  // an empty size: sized to its text
+        QTest::addColumn<QString>("text");  // "*": a longer text, see wrappedTextsFitTheirBoxes
         QTest::addColumn<double>("points");
         QTest::addColumn<QColor>("colour");  // invalid: the theme's button text
         const QColor none;
-        QTest::newRow("PicIcon") << "PicIcon" << "" << QRect(150, 500, 1050, 1050) << 9.75 << none;
-        QTest::newRow("CmdOK") << "CmdOK" << "&OK" << QRect(6900, 4600, 1500, 345) << 9.75 << none;
-        QTest::newRow("CmdSysInfo") << "CmdSysInfo" << "&System Info..." << QRect(6900, 5100, 1500, 345) << 9.75 << none;
-        QTest::newRow("LblNext") << "LblNext" << "->" << QRect(8655, 105, 0, 0) << 9.75 << kWhite;
-        QTest::newRow("LblTW") << "LblTW" << kMakerTwitterText << QRect(3600, 3500, 0, 0) << 9.75 << kBlue;
-        QTest::newRow("LblFB") << "LblFB" << kMakerFacebookText << QRect(3600, 3200, 0, 0) << 9.75 << kBlue;
-        QTest::newRow("Label4") << "Label4" << "Twitter :" << QRect(2000, 3500, 0, 0) << 9.75 << none;
-        QTest::newRow("Label3") << "Label3" << "Facebook :" << QRect(2000, 3200, 0, 0) << 9.75 << none;
-        QTest::newRow("LblWS") << "LblWS" << kMakerWebSite << QRect(3600, 2900, 0, 0) << 9.75 << kBlue;
-        QTest::newRow("Label2") << "Label2" << "Website :" << QRect(2000, 2900, 0, 0) << 9.75 << none;
-        QTest::newRow("LblOrvik") << "LblOrvik" << kAuthorName << QRect(3600, 3900, 0, 0) << 9.75 << kBlue;
-        QTest::newRow("Label1") << "Label1" << "Developed By :" << QRect(2000, 3900, 0, 0) << 9.75 << none;
-        QTest::newRow("LblClose") << "LblClose" << "X" << QRect(100, 100, 0, 0) << 9.75 << kWhite;
-        QTest::newRow("lblDescription") << "lblDescription" << "*" << QRect(1995, 1900, 6450, 480) << 9.75 << none;
-        QTest::newRow("lblTitle") << "lblTitle" << "Orvik Task Scheduler" << QRect(1995, 255, 0, 0) << 20.25 << kWhite;
-        QTest::newRow("lblVersion") << "lblVersion" << "Version 1.0.0  (11 June 2014)" << QRect(1995, 1395, 0, 0) << 9.75 << none;
-        QTest::newRow("lblDisclaimer") << "lblDisclaimer" << "*" << QRect(1995, 4605, 4230, 795) << 9.75 << QColor(0, 0, 0);
+        QTest::newRow("PicIcon") << "PicIcon" << "" << 9.75 << none;
+        QTest::newRow("CmdOK") << "CmdOK" << "&OK" << 9.75 << none;
+        QTest::newRow("CmdSysInfo") << "CmdSysInfo" << "&System Info..." << 9.75 << none;
+        QTest::newRow("LblNext") << "LblNext" << "->" << 9.75 << kWhite;
+        QTest::newRow("LblTW") << "LblTW" << kMakerTwitterText << 9.75 << kBlue;
+        QTest::newRow("LblFB") << "LblFB" << kMakerFacebookText << 9.75 << kBlue;
+        QTest::newRow("Label4") << "Label4" << "Twitter :" << 9.75 << none;
+        QTest::newRow("Label3") << "Label3" << "Facebook :" << 9.75 << none;
+        QTest::newRow("LblWS") << "LblWS" << kMakerWebSite << 9.75 << kBlue;
+        QTest::newRow("Label2") << "Label2" << "Website :" << 9.75 << none;
+        QTest::newRow("LblOrvik") << "LblOrvik" << kAuthorName << 9.75 << kBlue;
+        QTest::newRow("Label1") << "Label1" << "Developed By :" << 9.75 << none;
+        QTest::newRow("LblClose") << "LblClose" << "X" << 9.75 << kWhite;
+        QTest::newRow("lblDescription") << "lblDescription" << "*" << 9.75 << none;
+        QTest::newRow("lblTitle") << "lblTitle" << "Orvik Task Scheduler" << 20.25 << kWhite;
+        QTest::newRow("lblVersion") << "lblVersion" << "Version 1.0.0  (11 June 2014)" << 9.75 << none;
+        QTest::newRow("lblDisclaimer") << "lblDisclaimer" << "*" << 9.75 << QColor(0, 0, 0);
     }
-    void layout()
+    void captionsAndLooks()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(QRect, twips);
         QFETCH(double, points);
         QFETCH(QColor, colour);
         frmAbout &form = DefaultInstance<frmAbout>::load();
         QWidget *widget = control<QWidget>(&form, name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), &form);
-        QCOMPARE(widget->pos(), QPoint(twips::toPx(twips.left()), twips::toPx(twips.top())));
-        if (twips.isEmpty())
-            QCOMPARE(widget->size(), widget->sizeHint());
-        else
-            QCOMPARE(widget->size(), QSize(twips::toPx(twips.width()), twips::toPx(twips.height())));
         QCOMPARE(widget->font().pointSizeF(), points);
         QVERIFY(widget->font().bold());
         QCOMPARE(widget->font().family(), name == "LblNext" ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(button->text(), text);
+            QCOMPARE(layoutchecks::clippedCaption(button), QString());
             return;
         }
         auto *label = qobject_cast<QLabel *>(widget);
@@ -88,10 +83,43 @@ private slots:
         if (text != "*")
             QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
+        if (auto *sized = qobject_cast<AutoSizeLabel *>(label))
+            QCOMPARE(sized->size(), sized->sizeHint());  // sized to its text
         if (name != "PicIcon") {
             QVERIFY(!label->autoFillBackground());
             QCOMPARE(textColour(label), colour.isValid() ? colour : form.palette().color(QPalette::ButtonText));
         }
+    }
+
+    // The places users would notice moving: the buttons, and the two glyphs
+    // in the corners of the title band.
+    void geometryUsersSee()
+    {
+        frmAbout &form = DefaultInstance<frmAbout>::load();
+        // Most of these twips fall between pixels: compared in pixels.
+        QCOMPARE(form.CmdOK->geometry(), twips::rect(6900, 4600, 1500, 345));
+        QCOMPARE(form.CmdSysInfo->geometry(), twips::rect(6900, 5100, 1500, 345));
+        QCOMPARE(form.LblClose->pos(), QPoint(twips::toPx(100), twips::toPx(100)));
+        QCOMPARE(form.LblNext->pos(), QPoint(twips::toPx(8655), twips::toPx(105)));
+        // Each caption sits on its value's line, the values in one column.
+        for (const auto &[caption, value] : {std::pair{form.Label1, form.LblOrvik}, std::pair{form.Label2, form.LblWS},
+                                              std::pair{form.Label3, form.LblFB}, std::pair{form.Label4, form.LblTW}}) {
+            QCOMPARE(value->y(), caption->y());
+            QCOMPARE(value->x(), form.LblOrvik->x());
+            QVERIFY2(caption->geometry().right() < value->x(), qPrintable(caption->objectName()));
+        }
+    }
+
+    // Tab from OK: the buttons, then the labels that act.
+    void tabOrder()
+    {
+        frmAbout *form = showExposed<frmAbout>();
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Timer1->setEnabled(false);
+        const QStringList order{"CmdOK", "CmdSysInfo", "LblClose", "LblOrvik", "LblWS", "LblFB", "LblTW", "LblNext"};
+        QCOMPARE(QApplication::focusWidget(), form->CmdOK);
+        QCOMPARE(layoutchecks::tabWalk(), order);
     }
 
     void window()

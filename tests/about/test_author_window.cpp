@@ -48,46 +48,43 @@ private slots:
     void init() { fakes.urls.opened.clear(); }
     void cleanup() { unloadAll(); }
 
-    void layout_data()
+    // What each label reads and how it is drawn; where, the checks below say.
+    void captionsAndLooks_data()
     {
         using namespace contact;
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("top");
         QTest::addColumn<double>("points");
         QTest::addColumn<QColor>("colour");  // invalid: the theme's button text
         const QColor none;
         const QColor highlighted = QApplication::palette().color(QPalette::HighlightedText);
-        QTest::newRow("Label11") << "Label11" << kAuthorStudies << 800 << 1450 << 9.75 << highlighted;
-        QTest::newRow("LblBack") << "LblBack" << "<-" << 100 << 100 << 9.75 << kWhite;
-        QTest::newRow("LblWS") << "LblWS" << kMakerWebSite << 2000 << 5000 << 9.75 << kBlue;
-        QTest::newRow("Label10") << "Label10" << "Website :" << 800 << 5000 << 9.75 << none;
-        QTest::newRow("LblClose") << "LblClose" << "X" << 8750 << 100 << 9.75 << kWhite;
-        QTest::newRow("LblTW") << "LblTW" << kAuthorTwitterText << 2000 << 4350 << 9.75 << kBlue;
-        QTest::newRow("Label9") << "Label9" << "Twitter :" << 800 << 4350 << 9.75 << none;
-        QTest::newRow("Label2(0)") << "Label2(0)" << kAuthorHomePlace << 6400 << 850 << 15.75 << kMagenta;
-        QTest::newRow("Label2(1)") << "Label2(1)" << kAuthorHomePlace << 6430 << 880 << 15.75 << kWhite;
-        QTest::newRow("Label1(0)") << "Label1(0)" << kAuthorName << 750 << 600 << 29.25 << kMagenta;
-        QTest::newRow("Label1(1)") << "Label1(1)" << kAuthorName << 785 << 635 << 29.25 << kWhite;
-        QTest::newRow("LblFB") << "LblFB" << kAuthorFacebookText << 2000 << 3700 << 9.75 << kBlue;
-        QTest::newRow("Label8") << "Label8" << "Facebook :" << 800 << 3700 << 9.75 << none;
-        QTest::newRow("LblHM") << "LblHM" << "hotmail.com" << kAfterUserName << 3050 << 9.75 << kBlue;
-        QTest::newRow("Label7") << "Label7" << kAuthorMailUser << 2000 << 3050 << 9.75 << none;
-        QTest::newRow("LblGM") << "LblGM" << "gmail.com" << kAfterUserName << 2750 << 9.75 << kBlue;
-        QTest::newRow("Label6") << "Label6" << kAuthorMailUser << 2000 << 2750 << 9.75 << none;
-        QTest::newRow("Label5") << "Label5" << "E-mail :" << 800 << 2750 << 9.75 << none;
-        QTest::newRow("Label4") << "Label4" << kAuthorMobile << 2000 << 2100 << 9.75 << none;
-        QTest::newRow("Label3") << "Label3" << "Mobile # :" << 800 << 2100 << 9.75 << none;
-        QTest::newRow("Label2(2)") << "Label2(2)" << kAuthorHomePlace << 6490 << 940 << 15.75 << kShadow;
-        QTest::newRow("Label1(2)") << "Label1(2)" << kAuthorName << 870 << 730 << 29.25 << kShadow;
+        QTest::newRow("Label11") << "Label11" << kAuthorStudies << 9.75 << highlighted;
+        QTest::newRow("LblBack") << "LblBack" << "<-" << 9.75 << kWhite;
+        QTest::newRow("LblWS") << "LblWS" << kMakerWebSite << 9.75 << kBlue;
+        QTest::newRow("Label10") << "Label10" << "Website :" << 9.75 << none;
+        QTest::newRow("LblClose") << "LblClose" << "X" << 9.75 << kWhite;
+        QTest::newRow("LblTW") << "LblTW" << kAuthorTwitterText << 9.75 << kBlue;
+        QTest::newRow("Label9") << "Label9" << "Twitter :" << 9.75 << none;
+        QTest::newRow("Label2(0)") << "Label2(0)" << kAuthorHomePlace << 15.75 << kMagenta;
+        QTest::newRow("Label2(1)") << "Label2(1)" << kAuthorHomePlace << 15.75 << kWhite;
+        QTest::newRow("Label1(0)") << "Label1(0)" << kAuthorName << 29.25 << kMagenta;
+        QTest::newRow("Label1(1)") << "Label1(1)" << kAuthorName << 29.25 << kWhite;
+        QTest::newRow("LblFB") << "LblFB" << kAuthorFacebookText << 9.75 << kBlue;
+        QTest::newRow("Label8") << "Label8" << "Facebook :" << 9.75 << none;
+        QTest::newRow("LblHM") << "LblHM" << "hotmail.com" << 9.75 << kBlue;
+        QTest::newRow("Label7") << "Label7" << kAuthorMailUser << 9.75 << none;
+        QTest::newRow("LblGM") << "LblGM" << "gmail.com" << 9.75 << kBlue;
+        QTest::newRow("Label6") << "Label6" << kAuthorMailUser << 9.75 << none;
+        QTest::newRow("Label5") << "Label5" << "E-mail :" << 9.75 << none;
+        QTest::newRow("Label4") << "Label4" << kAuthorMobile << 9.75 << none;
+        QTest::newRow("Label3") << "Label3" << "Mobile # :" << 9.75 << none;
+        QTest::newRow("Label2(2)") << "Label2(2)" << kAuthorHomePlace << 15.75 << kShadow;
+        QTest::newRow("Label1(2)") << "Label1(2)" << kAuthorName << 29.25 << kShadow;
     }
-    void layout()
+    void captionsAndLooks()
     {
         QFETCH(QString, name);
         QFETCH(QString, text);
-        QFETCH(int, left);
-        QFETCH(int, top);
         QFETCH(double, points);
         QFETCH(QColor, colour);
         FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
@@ -95,10 +92,6 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        if (left == kAfterUserName)
-            QCOMPARE(label->y(), twips::toPx(top));  // see mailAddressesReadAsOne
-        else
-            QCOMPARE(label->pos(), QPoint(twips::toPx(left), twips::toPx(top)));
         QCOMPARE(label->size(), label->sizeHint());  // sized to its text
         QCOMPARE(label->font().pointSizeF(), points);
         QVERIFY(label->font().bold());
@@ -108,6 +101,48 @@ private slots:
         // Only the labels that act take the focus, and from Tab alone.
         QCOMPARE(label->focusPolicy(), name.startsWith("Lbl") ? Qt::TabFocus : Qt::NoFocus);
         QVERIFY(card.rect().contains(label->geometry()));
+    }
+
+    // The places users would notice moving: the glyphs in the corners, the
+    // rows of captions and values, and the rim and shadow behind a name.
+    void geometryUsersSee()
+    {
+        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        QCOMPARE(card.LblBack->pos(), QPoint(twips::toPx(100), twips::toPx(100)));
+        QCOMPARE(card.LblClose->pos(), QPoint(twips::toPx(8750), twips::toPx(100)));
+        // Each caption sits on its value's line, the values in one column.
+        for (const auto &[caption, value] :
+             {std::pair{card.Label3, card.Label4}, std::pair{card.Label5, card.Label6},
+              std::pair{card.Label8, card.LblFB}, std::pair{card.Label9, card.LblTW},
+              std::pair{card.Label10, card.LblWS}}) {
+            QCOMPARE(value->y(), caption->y());
+            QCOMPARE(caption->x(), card.Label3->x());
+            QCOMPARE(value->x(), card.Label4->x());
+            QVERIFY2(caption->geometry().right() < value->x(), qPrintable(caption->objectName()));
+        }
+        QCOMPARE(card.Label7->x(), card.Label6->x());
+        QVERIFY(card.Label7->y() > card.Label6->geometry().bottom());
+        // The rim and the shadow peek out below and right of the face.
+        for (const auto &copies : {card.Label1, card.Label2}) {
+            const QPoint rim = copies[1]->pos() - copies[0]->pos();
+            const QPoint shadow = copies[2]->pos() - copies[0]->pos();
+            QVERIFY(rim.x() > 0 && rim.y() > 0);
+            QVERIFY(shadow.x() > rim.x() && shadow.y() > rim.y());
+            QVERIFY(shadow.x() < 10 && shadow.y() < 10);
+        }
+    }
+
+    // Nothing has the focus as the card opens; Tab then walks the labels
+    // that act from the corners down.
+    void tabOrder()
+    {
+        FrmOrvik *card = showExposed<FrmOrvik>();
+        QVERIFY(card);
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        QCOMPARE(QApplication::focusWidget(), card);
+        QTest::keyClick(card, Qt::Key_Tab);
+        const QStringList order{"LblBack", "LblClose", "LblGM", "LblHM", "LblFB", "LblTW", "LblWS"};
+        QCOMPARE(layoutchecks::tabWalk(), order);
     }
 
     // The user name ends in "@" and its mail domain follows it at once, as

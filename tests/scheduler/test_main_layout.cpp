@@ -1,14 +1,17 @@
+#include "AutoSizeLabel.h"
 #include "Form.h"
-#include "Twips.h"
 #include "PeriodField.h"
 #include "UpDown.h"
 #include "WindowFont.h"
+#include "ActionChooser.h"
 #include "FrmMain.h"
+#include "LayoutChecks.h"
+#include "MainWindowFixture.h"
 
-#include <QAbstractButton>
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -16,77 +19,84 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include "AutoSizeLabel.h"
+
+using namespace layoutchecks;
 
 namespace {
 
-struct Expected {
-    const char *name;
-    const char *container;
-    const char *caption;
-    int left, top, width, height;
-    bool autoSize;
-    bool visible;
-};
+// What the user has before them: the window as it opens, with a program
+// path typed, with the message rows chosen and filled in, and counting down.
+enum class Scene { Opened, ProgramTyped, MessageTyped, Counting };
 
-// What a user sees at start-up, in twips.
-const Expected kControls[] = {
-    {"CmdOK", "client", "&OK", 11880, 3720, 1215, 375, false, true},
-    {"Frame2", "client", "Period", 10560, 480, 2535, 2415, false, true},
-    {"Txt1(2)", "Frame2", "30", 960, 1680, 975, 375, false, true},
-    {"Txt1(1)", "Frame2", "00", 960, 1080, 975, 375, false, true},
-    {"Txt1(0)", "Frame2", "00", 960, 480, 975, 375, false, true},
-    {"UD1(0)", "Frame2", "", 1920, 480, 255, 375, false, true},
-    {"UD1(1)", "Frame2", "", 1920, 1080, 255, 375, false, true},
-    {"UD1(2)", "Frame2", "", 1920, 1680, 255, 375, false, true},
-    {"Lbl1(2)", "Frame2", "&SS:", 360, 1725, 375, 240, true, true},
-    {"Lbl1(1)", "Frame2", "&MM:", 360, 1125, 435, 240, true, true},
-    {"Lbl1(0)", "Frame2", "&HH:", 360, 525, 405, 240, true, true},
-    {"CmdExit", "client", "E&xit", 11880, 4320, 1215, 375, false, true},
-    {"Frame1", "client", "Choose Action", 480, 480, 9615, 2415, false, true},
-    {"TxtMText", "Frame1", "", 2760, 2280, 6495, 1575, false, false},
-    {"TxtMTitle", "Frame1", "", 2760, 1680, 6495, 375, false, false},
-    {"CmdPrg", "Frame1", "B&rowse...", 8040, 1080, 1215, 375, false, true},
-    {"TxtPrg", "Frame1", "", 2160, 1080, 5655, 375, false, true},
-    {"OpDM", "Frame1", "&Display a Message", 360, 1680, 3615, 375, false, true},
-    {"OpSP", "Frame1", "S&tart a Program", 360, 480, 3135, 375, false, true},
-    {"LblMText", "Frame1", "Mess&age Text :", 960, 2280, 1605, 240, true, false},
-    {"LblMTitle", "Frame1", "M&essage Title :", 960, 1680, 1620, 240, true, false},
-    {"LblPrg", "Frame1", "&Program :", 960, 1080, 1020, 240, true, true},
-    {"Lbl", "client", "Time Remaining For Task ", 480, 4380, 2760, 240, true, false},
-};
-
-QString captionOf(QWidget *w)
-{
-    if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
-    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
-    if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) return s->text();
-    if (auto *e = qobject_cast<QPlainTextEdit *>(w)) return e->toPlainText();
-    if (auto *g = qobject_cast<QGroupBox *>(w)) return g->title();
-    return QString();
-}
-
-int px(int twipsValue) { return twips::toPx(twipsValue); }
+// The period's arrows sit on their field's right edge, one pixel over it, as
+// a field and its arrows drawn as one control.
+const QSet<QString> kIntendedOverlaps{"Txt1(0) / UD1(0)", "Txt1(1) / UD1(1)", "Txt1(2) / UD1(2)"};
 
 }  // namespace
 
-class TestMainLayout : public QObject {
+Q_DECLARE_METATYPE(Scene)
+
+class TestMainLayout : public QObject, protected MainWindowFixture {
     Q_OBJECT
-    FrmMain *w = nullptr;
+
+    // Runs the chooser's animation to its end without waiting for its timer.
+    void settle()
+    {
+        for (int guard = 0; guard < 100 && (w->Timer1->isActive() || w->Timer2->isActive()); ++guard) {
+            if (w->Timer1->isActive())
+                w->actionChooser().Timer1_Timer();
+            else
+                w->actionChooser().Timer2_Timer();
+        }
+        QVERIFY(!w->Timer1->isActive() && !w->Timer2->isActive());
+    }
+
+    void enter(Scene scene)
+    {
+        settle();
+        if (scene == Scene::ProgramTyped)
+            QTest::keyClicks(w->TxtPrg, QStringLiteral("/usr/bin/true"));
+        if (scene == Scene::MessageTyped || scene == Scene::Counting) {
+            QTest::mouseClick(w->OpDM, Qt::LeftButton);
+            settle();
+            QTest::keyClicks(w->TxtMTitle, QStringLiteral("Tea"));
+            QTest::keyClicks(w->TxtMText, QStringLiteral("The tea is ready."));
+        }
+        if (scene == Scene::Counting)
+            QTest::mouseClick(w->CmdOK, Qt::LeftButton);
+        QCOMPARE(w->Timer->isActive(), scene == Scene::Counting);
+    }
+
+    // What the user would see wrong now: a caption cut off, a control
+    // running into another or out of its container.
+    QStringList faultsInView()
+    {
+        QStringList faults;
+        for (QWidget *container : {w->clientArea(), static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Frame2)}) {
+            faults += overlaps(container, kIntendedOverlaps);
+            for (QWidget *c : shownControls(container)) {
+                if (!container->rect().contains(c->geometry()))
+                    faults << c->objectName() + " leaves " + container->objectName();
+                if (const QString why = clippedCaption(c); !why.isEmpty())
+                    faults << why;
+            }
+        }
+        return faults;
+    }
+
+    static void addScenes()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::newRow("as opened") << Scene::Opened;
+        QTest::newRow("program typed") << Scene::ProgramTyped;
+        QTest::newRow("message typed") << Scene::MessageTyped;
+        QTest::newRow("counting down") << Scene::Counting;
+    }
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
-    void init()
-    {
-        w = &DefaultInstance<FrmMain>::show();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-    }
-    void cleanup()
-    {
-        DefaultInstance<FrmMain>::unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { openMainWindow(true); }
+    void cleanup() { closeMainWindow(); }
 
     void windowProperties()
     {
@@ -103,27 +113,19 @@ private slots:
         QCOMPARE(w->About->title(), QStringLiteral("&About"));
         QCOMPARE(w->About_AppName->text(), QStringLiteral("About &Orvik Task Scheduler"));
         QCOMPARE(w->About_AppName->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
-    }
-
-    void everyControlAsLaidOut()
-    {
-        for (const Expected &e : kControls) {
-            auto *c = w->findChild<QWidget *>(e.name);
-            QVERIFY2(c, e.name);
-            QCOMPARE(c->parentWidget()->objectName(), QString(e.container));
-            QCOMPARE(captionOf(c), QString(e.caption));
-            QCOMPARE(c->pos(), QPoint(px(e.left), px(e.top)));
-            if (e.autoSize)
-                QCOMPARE(c->size(), c->sizeHint());
-            else
-                QCOMPARE(c->size(), QSize(px(e.width), px(e.height)));
-            QVERIFY2(c->isVisibleTo(w) == e.visible, e.name);
-            QVERIFY2(c->isEnabled() || c == w->CmdOK, e.name);
-        }
+        QVERIFY(w->menuBar->geometry().bottom() < w->clientArea()->y());
     }
 
     void initialState()
     {
+        settle();
+        const QList<QWidget *> hidden{w->TxtMTitle, w->TxtMText, w->LblMTitle, w->LblMText, w->Lbl};
+        for (QWidget *c : w->clientArea()->findChildren<QWidget *>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
+                continue;
+            QVERIFY2(c->isVisibleTo(w) != hidden.contains(c), qPrintable(c->objectName()));
+            QVERIFY2(c->isEnabled() != (c == w->CmdOK), qPrintable(c->objectName()));
+        }
         QVERIFY(w->OpSP->isChecked());
         QVERIFY(!w->OpDM->isChecked());
         QCOMPARE(QApplication::focusWidget(), w->OpSP);
@@ -133,30 +135,195 @@ private slots:
         QCOMPARE(w->TxtMTitle->maxLength(), 50);
         QCOMPARE(w->Txt1[0]->maximum(), 99);
         QCOMPARE(w->Txt1[2]->maximum(), 59);
-        QCOMPARE(w->Lbl1[1]->buddy(), w->Txt1[1]);
-        QCOMPARE(w->LblPrg->buddy(), w->TxtPrg);
+        QCOMPARE(w->Txt1[0]->text() + w->Txt1[1]->text() + w->Txt1[2]->text(), QStringLiteral("000030"));
     }
 
-    void tabOrderFollowsTheTabIndices()
+    void captions_data()
     {
-        // Every focusable control, by tab index, with the message rows shown.
-        w->OpDM->setChecked(false);
-        for (QWidget *c : {static_cast<QWidget *>(w->TxtMTitle), static_cast<QWidget *>(w->TxtMText)})
-            c->setVisible(true);
-        const QList<QWidget *> expected{w->OpSP, w->TxtPrg, w->CmdPrg, w->OpDM, w->TxtMTitle,
-                                        w->TxtMText, w->Txt1[0], w->Txt1[1], w->Txt1[2],
-                                        w->CmdOK, w->CmdExit};
-        w->CmdOK->setEnabled(true);
-        w->OpDM->setFocusPolicy(Qt::TabFocus);
-        QList<QWidget *> order;
-        QWidget *at = w->OpSP;
-        for (int i = 0; i < expected.size(); ++i) {
-            order << at;
-            at = at->nextInFocusChain();
-            while (!expected.contains(at) && at != w->OpSP)
-                at = at->nextInFocusChain();
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("OK") << "CmdOK" << "&OK";
+        QTest::newRow("Exit") << "CmdExit" << "E&xit";
+        QTest::newRow("Browse") << "CmdPrg" << "B&rowse...";
+        QTest::newRow("program option") << "OpSP" << "S&tart a Program";
+        QTest::newRow("message option") << "OpDM" << "&Display a Message";
+        QTest::newRow("program") << "LblPrg" << "&Program :";
+        QTest::newRow("title") << "LblMTitle" << "M&essage Title :";
+        QTest::newRow("text") << "LblMText" << "Mess&age Text :";
+        QTest::newRow("hours") << "Lbl1(0)" << "&HH:";
+        QTest::newRow("minutes") << "Lbl1(1)" << "&MM:";
+        QTest::newRow("seconds") << "Lbl1(2)" << "&SS:";
+        QTest::newRow("action frame") << "Frame1" << "Choose Action";
+        QTest::newRow("period frame") << "Frame2" << "Period";
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        auto *control = w->findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(captionOf(control), caption);
+    }
+
+    // The few places users would notice moving: the buttons and the period fields.
+    void geometryUsersSee_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");  // in its container
+        QTest::newRow("OK") << "CmdOK" << QRect(11880, 3720, 1215, 375);
+        QTest::newRow("Exit") << "CmdExit" << QRect(11880, 4320, 1215, 375);
+        QTest::newRow("period frame") << "Frame2" << QRect(10560, 480, 2535, 2415);
+        QTest::newRow("hours") << "Txt1(0)" << QRect(960, 480, 975, 375);
+        QTest::newRow("minutes") << "Txt1(1)" << QRect(960, 1080, 975, 375);
+        QTest::newRow("seconds") << "Txt1(2)" << QRect(960, 1680, 975, 375);
+    }
+    void geometryUsersSee()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        auto *control = w->findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(inTwips(control), twips);
+    }
+
+    void everyControlInsideItsContainer_data() { addScenes(); }
+    void everyControlInsideItsContainer()
+    {
+        QFETCH(Scene, scene);
+        enter(scene);
+        QWidget *client = w->clientArea();
+        QVERIFY(w->rect().contains(client->geometry()));
+        for (QWidget *outer : shownControls(client)) {
+            QVERIFY2(client->rect().contains(outer->geometry()), qPrintable(outer->objectName()));
+            auto *frame = qobject_cast<QGroupBox *>(outer);
+            if (!frame)
+                continue;
+            // Nothing covers the frame's caption either.
+            const QRect title = groupBoxTitle(frame);
+            for (QWidget *inner : shownControls(frame)) {
+                QVERIFY2(frame->rect().contains(inner->geometry()), qPrintable(inner->objectName()));
+                QVERIFY2(!title.intersects(inner->geometry()), qPrintable(inner->objectName()));
+            }
         }
-        QCOMPARE(order, expected);
+    }
+
+    void noUnintendedOverlaps_data() { addScenes(); }
+    void noUnintendedOverlaps()
+    {
+        QFETCH(Scene, scene);
+        enter(scene);
+        // The rows of the action not chosen lie under the chosen one's, hidden.
+        QStringList found = overlaps(w->clientArea(), kIntendedOverlaps);
+        for (QGroupBox *frame : {w->Frame1, w->Frame2})
+            found += overlaps(frame, kIntendedOverlaps);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
+    }
+
+    void captionsShowInFull_data() { addScenes(); }
+    void captionsShowInFull()
+    {
+        QFETCH(Scene, scene);
+        enter(scene);
+        if (scene == Scene::Counting)
+            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QStringList clipped;
+        for (QWidget *c : w->clientArea()->findChildren<QWidget *>())
+            if (c->isVisibleTo(w))
+                if (const QString why = clippedCaption(c); !why.isEmpty())
+                    clipped << why;
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(", ")));
+        // Labels follow their text, the time line's as it counts too.
+        for (AutoSizeLabel *label : w->findChildren<AutoSizeLabel *>())
+            QCOMPARE(label->size(), label->sizeHint());
+    }
+
+    // The window's font is a stand-in, and a desktop may have one wider
+    // family only: with each installed family, through the scenes in turn.
+    void captionsFitInEveryFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        // Picture fonts such as dingbats are no one's window font.
+        for (const QString &family : QFontDatabase::families(QFontDatabase::Latin))
+            if (!QFontDatabase::isPrivateFamily(family) && QFontDatabase::isSmoothlyScalable(family)
+                && !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
+                QTest::newRow(qPrintable(family)) << family;
+    }
+    void captionsFitInEveryFamily()
+    {
+        QFETCH(QString, family);
+        w->setFont(layoutFont(family, 9.75, true));
+        if (QFontInfo(w->font()).family() != family)
+            QSKIP(qPrintable(family + " is drawn as " + QFontInfo(w->font()).family()));
+        settle();
+        QStringList faults = faultsInView();
+        QTest::keyClicks(w->TxtPrg, QStringLiteral("/usr/bin/true"));
+        faults += faultsInView();
+        QTest::mouseClick(w->OpDM, Qt::LeftButton);
+        settle();
+        QTest::keyClicks(w->TxtMText, QStringLiteral("The tea is ready."));
+        faults += faultsInView();
+        QTest::mouseClick(w->CmdOK, Qt::LeftButton);
+        QVERIFY(w->Timer->isActive());
+        faults += faultsInView();
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
+    }
+
+    // A label's access key lands in the field on its row, right of it, and
+    // no two shown controls answer to one key.
+    void accessKeys_data() { addScenes(); }
+    void accessKeys()
+    {
+        QFETCH(Scene, scene);
+        enter(scene);
+        QHash<QChar, QString> keys;
+        for (QWidget *c : w->clientArea()->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(w))
+                continue;
+            const QChar key = accessKey(captionOf(c));
+            if (key.isNull())
+                continue;
+            QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + " / " + c->objectName()));
+            keys.insert(key, c->objectName());
+            if (auto *label = qobject_cast<QLabel *>(c)) {
+                QWidget *field = label->buddy();
+                QVERIFY2(field && field->parentWidget() == label->parentWidget() && (field->focusPolicy() & Qt::TabFocus),
+                         qPrintable(label->objectName()));
+                const QRect l = label->geometry(), f = field->geometry();
+                QVERIFY2(f.left() > l.right() && f.top() <= l.center().y() && f.bottom() >= l.center().y(),
+                         qPrintable(label->objectName() + " -> " + field->objectName()));
+            }
+        }
+    }
+
+    // Tab stops on the chosen option alone (the arrow keys move between the
+    // two) and passes over what is disabled: OK until there is something to
+    // do, all but OK (now Cancel) and Exit while counting down.
+    void tabOrder_data()
+    {
+        QTest::addColumn<Scene>("scene");
+        QTest::addColumn<QStringList>("order");
+        const QStringList period{"Txt1(0)", "Txt1(1)", "Txt1(2)"};
+        QTest::newRow("as opened") << Scene::Opened
+                                   << QStringList{"OpSP", "TxtPrg", "CmdPrg"} + period + QStringList{"CmdExit"};
+        QTest::newRow("program typed") << Scene::ProgramTyped
+                                       << QStringList{"OpSP", "TxtPrg", "CmdPrg"} + period
+                                              + QStringList{"CmdOK", "CmdExit"};
+        QTest::newRow("message typed") << Scene::MessageTyped
+                                       << QStringList{"OpDM", "TxtMTitle", "TxtMText"} + period
+                                              + QStringList{"CmdOK", "CmdExit"};
+        QTest::newRow("counting down") << Scene::Counting << QStringList{"CmdOK", "CmdExit"};
+    }
+    void tabOrder()
+    {
+        QFETCH(Scene, scene);
+        QFETCH(QStringList, order);
+        enter(scene);
+        w->findChild<QWidget *>(order.first())->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabWalk(), order);
+        QStringList back = tabWalk(Qt::ShiftModifier);
+        std::reverse(back.begin() + 1, back.end());
+        QCOMPARE(back, order);
     }
 };
 

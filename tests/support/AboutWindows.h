@@ -3,6 +3,7 @@
 #include "FrmOrvik.h"
 #include "frmAbout.h"
 #include "AutoSizeLabel.h"
+#include "LayoutChecks.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -62,12 +63,6 @@ T *control(QWidget *window, const QString &name)
 
 inline QColor textColour(const QWidget *label) { return label->palette().color(QPalette::WindowText); }
 
-// Geometry as the layout states it.
-inline QRect inTwips(const QWidget *widget)
-{
-    const QRect r = widget->geometry();
-    return QRect(qRound(twips::fromPx(r.x())), qRound(twips::fromPx(r.y())),
-                 qRound(twips::fromPx(r.width())), qRound(twips::fromPx(r.height())));
-}
+using layoutchecks::inTwips;
 
 }  // namespace aboutwindows
