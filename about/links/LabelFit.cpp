@@ -4,9 +4,15 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -63,38 +69,64 @@ void restore(QWidget *label)
     label->setProperty(kInheritedFontBeforeFit, QVariant());
 }
 
+// Whether a button's caption, its access key's "&" left out, has room inside
+// the button's frame.
+bool captionFits(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    QString shown = button->text();
+    shown.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return button->fontMetrics().horizontalAdvance(shown) <= room;
+}
+
+// Gives `control` the first of its font's condensed faces and smaller sizes
+// with which `fits` holds, or the smallest.
+void fitFont(QWidget *control, const std::function<bool()> &fits)
+{
+    remember(control);
+    const QFont font = control->font();
+    QList<QFont> fallbacks;
+    for (int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
+        QFont condensed = font;
+        condensed.setStretch(stretch);
+        fallbacks << condensed;
+    }
+    for (double points = font.pointSizeF() - kPointStep; points >= kSmallestPoints; points -= kPointStep) {
+        QFont smaller = font;
+        smaller.setPointSizeF(points);
+        fallbacks << smaller;
+    }
+    for (const QFont &fallback : std::as_const(fallbacks)) {
+        control->setFont(fallback);
+        if (fits())
+            break;
+    }
+}
+
 }  // namespace
 
 void fitLabelsBesideNeighbours(QWidget *form, const QList<const QWidget *> &ignored)
 {
     for (QObject *child : form->children())
-        if (auto *label = qobject_cast<AutoSizeLabel *>(child))
-            restore(label);
+        if (qobject_cast<AutoSizeLabel *>(child) || qobject_cast<QPushButton *>(child))
+            restore(static_cast<QWidget *>(child));
     for (QObject *child : form->children()) {
+        if (auto *button = qobject_cast<QPushButton *>(child)) {
+            // A button keeps its size: its caption shrinks to fit inside it.
+            if (!captionFits(button))
+                fitFont(button, [button] { return captionFits(button); });
+            continue;
+        }
         auto *label = qobject_cast<AutoSizeLabel *>(child);
         if (!label || ignored.contains(label))
             continue;
         const int limit = rightLimit(form, label, ignored);
-        if (fits(label, limit))
-            continue;
-        remember(label);
-        const QFont font = label->font();
-        QList<QFont> fallbacks;
-        for (int stretch : {int(QFont::SemiCondensed), int(QFont::Condensed)}) {
-            QFont condensed = font;
-            condensed.setStretch(stretch);
-            fallbacks << condensed;
-        }
-        for (double points = font.pointSizeF() - kPointStep; points >= kSmallestPoints; points -= kPointStep) {
-            QFont smaller = font;
-            smaller.setPointSizeF(points);
-            fallbacks << smaller;
-        }
         // The label resizes itself to each font it is given.
-        for (const QFont &fallback : std::as_const(fallbacks)) {
-            label->setFont(fallback);
-            if (fits(label, limit))
-                break;
-        }
+        if (!fits(label, limit))
+            fitFont(label, [label, limit] { return fits(label, limit); });
     }
 }

@@ -10,6 +10,7 @@ class QWidget;
 // its row, or of the window's right edge: a label that would run into it
 // takes the condensed face of its font, or else a smaller size that fits.
 // Controls in `ignored` (a picture that moves) are no one's neighbours.
+// A push button whose caption does not fit inside it gets the same fallbacks.
 // Called again after a font change, it first gives the labels it changed
 // their own fonts back.
 void fitLabelsBesideNeighbours(QWidget *form, const QList<const QWidget *> &ignored);

@@ -203,10 +203,14 @@ private slots:
                              qPrintable(left->objectName() + " runs into " + right->objectName()));
             }
         }
-        // Each caption still shows its whole text.
+        // Each caption still shows its whole text, the buttons' included.
         for (QLabel *label : form.findChildren<AutoSizeLabel *>())
             QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
                      qPrintable(label->objectName()));
+        for (QWidget *button : {static_cast<QWidget *>(form.CmdOK), static_cast<QWidget *>(form.CmdSysInfo)}) {
+            const QString clipped = layoutchecks::clippedCaption(button);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+        }
     }
 
     void wrappedTextsFitTheirBoxes()
