@@ -8,6 +8,9 @@ class QWidget;
 // Lets a label or a picture act as a button: it reports every pointer
 // movement over it (there is no leave event) and every click. A control that
 // reports movement keeps it from the window behind it.
+// Hand-built rather than a QAbstractButton: the pictures and auto-sized
+// labels are placed, sized and styled by the layout as labels, and a link
+// must read as a link to screen readers, not as a button.
 class LabelEvents : public QObject {
     Q_OBJECT
 public:
