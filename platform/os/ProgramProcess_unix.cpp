@@ -23,7 +23,8 @@ void onStopSignal(int signal)
 {
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(signal);
-    (void)::write(signalPipe, &byte, 1);
+    // A full pipe already holds a stop request: nothing is lost.
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe, &byte, 1);
     errno = saved;
 }
 
