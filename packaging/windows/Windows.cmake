@@ -20,16 +20,28 @@ if(TARGET Qt6::QWindowsVistaStylePlugin)
   install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 endif()
 
-# The compiler's own runtime: the C++ library, its unwinder and the threads
-# of the posix flavour. The compiler knows where its files are.
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-  endif()
-  install(FILES ${found} DESTINATION .)
-endforeach()
+# MinGW's own runtime: the C++ library, its unwinder and the threads of the
+# posix flavour. The compiler knows where its files are. (With MSVC the
+# runtime is the system's Visual C++ redistributable.)
+if(MINGW)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    # Debian ships them with their debugging data: 24 MB for libstdc++ alone.
+    set(stripped ${CMAKE_CURRENT_BINARY_DIR}/${dll})
+    if(CMAKE_STRIP)
+      execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${found}
+                      RESULT_VARIABLE failed)
+    endif()
+    if(NOT CMAKE_STRIP OR failed)
+      configure_file(${found} ${stripped} COPYONLY)
+    endif()
+    install(FILES ${stripped} DESTINATION .)
+  endforeach()
+endif()
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME orvik-task-scheduler)
