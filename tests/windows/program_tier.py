@@ -251,6 +251,7 @@ class Case:
         self.screen = None
         self.env = None
         self.started = []
+        self.clipboards = []
 
     def start_desktop(self):
         self.session.start()
@@ -284,6 +285,9 @@ class Case:
         return process, main
 
     def close(self):
+        for clipboard in self.clipboards:
+            clipboard.kill()
+            clipboard.wait()
         try:
             if self.env is not None:
                 subprocess.run([wineserver_program(), "-k"], env=self.env, timeout=60,
@@ -305,6 +309,23 @@ def type_into(screen, access_key, text):
     # Whatever the field held goes: typing replaces the selection.
     screen.key("ctrl+a")
     screen.type(text)
+
+
+def paste_into(case, access_key, text):
+    """As type_into, through the clipboard: xdotool cannot type letters that
+    the keyboard map lacks into a Wine program, while Wine hands on X's
+    clipboard text whole."""
+    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-loops", "0"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, env=case.session.env)
+    case.clipboards.append(clipboard)
+    clipboard.stdin.write(text.encode("utf-8"))
+    clipboard.stdin.close()
+    time.sleep(0.3)
+    case.screen.key(access_key)
+    case.screen.key("ctrl+a")
+    case.screen.key("ctrl+v")
+    time.sleep(0.3)
 
 
 def choose_message(screen, main, height):
@@ -444,7 +465,7 @@ def record_of(marker):
 def launch(case, main, program_path, seconds="02"):
     screen = case.screen
     screen.activate(main)
-    type_into(screen, "alt+p", program_path)
+    paste_into(case, "alt+p", program_path)
     type_into(screen, "alt+s", seconds)
     screen.key("alt+o")
     return time.monotonic()
@@ -625,7 +646,7 @@ def run_case(args, layout):
     if not os.path.exists(ready_mark(layout)):
         say("no Wine prefix: run the windows_program_prefix test first")
         return 1
-    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo"):
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xclip"):
         if not shutil.which(tool):
             missing(tool)
     os.makedirs(layout.shots, exist_ok=True)
