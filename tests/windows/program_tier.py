@@ -135,6 +135,7 @@ class Layout:
         self.prefix = os.path.join(build, "wineprefix")
         self.shots = os.path.join(build, "shots")
         self.recorder = os.path.join(build, "recorder.exe")
+        self.holder = os.path.join(build, "handle_holder.exe")
 
     def program_folder(self):
         folders = glob.glob(os.path.join(self.unpacked, "*", EXE))
@@ -204,9 +205,12 @@ def build(args, layout):
     with zipfile.ZipFile(zips[0]) as archive:
         archive.extractall(layout.unpacked)
         say("zip holds:", ", ".join(sorted(archive.namelist())))
-    # The stand-in for a started program (recorder.cpp), one static .exe.
-    return run(["x86_64-w64-mingw32-g++-posix", "-O2", "-static", "-municode", "-mwindows",
-                os.path.join(HERE, "recorder.cpp"), "-o", layout.recorder])
+    # The stand-in for a started program (recorder.cpp), and a parent that
+    # hands the program a handle (handle_holder.cpp): static .exe files.
+    compile_ = ["x86_64-w64-mingw32-g++-posix", "-O2", "-static", "-municode"]
+    if run(compile_ + ["-mwindows", os.path.join(HERE, "recorder.cpp"), "-o", layout.recorder]) != 0:
+        return 1
+    return run(compile_ + [os.path.join(HERE, "handle_holder.cpp"), "-o", layout.holder])
 
 
 def ready_mark(layout):
@@ -250,7 +254,6 @@ class Case:
         self.session = Session(self.work, accessibility=False)
         self.screen = None
         self.env = None
-        self.started = []
         self.clipboards = []
 
     def start_desktop(self):
@@ -265,17 +268,19 @@ class Case:
         the program's own, its exit status the program's)."""
         env = dict(self.env)
         env.update(extra_env or {})
-        process = self.session.run_background(name, [wine_program()] + arguments, env=env)
-        self.started.append(process)
-        return process
+        return self.session.run_background(name, [wine_program()] + arguments, env=env)
 
     def wine_run(self, arguments, timeout=120):
         result = subprocess.run([wine_program()] + arguments, env=self.env, capture_output=True,
                                 timeout=timeout, stdin=subprocess.DEVNULL)
         return result.returncode, result.stdout.decode("utf-8", "replace")
 
-    def start_program(self, folder, extra_env=None):
-        process = self.wine("scheduler", [os.path.join(folder, EXE)], extra_env)
+    def start_program(self, folder, extra_env=None, holding_handle=False):
+        """Starts the program in `folder`; with `holding_handle`, from a
+        parent that hands it an inheritable handle (handle_holder.cpp)."""
+        program = os.path.join(folder, EXE)
+        command = [self.layout.holder, windows_path(program)] if holding_handle else [program]
+        process = self.wine("scheduler", command, extra_env)
         try:
             main = self.screen.wait_window(TITLE, timeout=FIRST_WINDOW_S)
         except AssertionError:
@@ -477,7 +482,9 @@ def case_program_launch(case):
     # it on its own command line.
     folder = copy_program(case, "bf 50%OS%x")
     marker = os.path.join(case.work, "started.txt")
-    scheduler, main = case.start_program(folder, {"ORVIK_RECORD": windows_path(marker)})
+    # Started holding a handle of its parent's, which the programs it starts
+    # must not receive.
+    scheduler, main = case.start_program(folder, {"ORVIK_RECORD": windows_path(marker)}, holding_handle=True)
     screen = case.screen
     batch = os.path.join(folder, "AppFile.bat")
 
@@ -503,6 +510,7 @@ def case_program_launch(case):
     check(0.5 <= emptied <= 3, "AppFile.bat was emptied %.2f s after the launch line" % emptied)
     record = wait_for(lambda: record_of(marker), "the stand-in program to start", 20)
     check_equal(record[0], shown, "the program started, by its own path")
+    check_equal(record[3], "probe absent", "a handle the scheduler holds, in the started program")
     check(not screen.windows("Error"), "an Error box after a launch that worked")
     screen.screenshot("launched")
 
@@ -515,18 +523,15 @@ def case_program_launch(case):
     check(record_of(marker) is None, "something started for a missing program")
 
     # A path code page 437 cannot hold: refused with the box, never started
-    # as some other path.
+    # as some other path. The task stays pending and tries again at the next
+    # tick, as after any error of the batch file.
     cyrillic = stand_in(case, "Папка")
     launch(case, main, windows_path(cyrillic))
     box = screen.wait_window("Error", timeout=20)
     screen.screenshot("code-page")
     dismiss(screen, box)
-    # The task stays pending after such an error; it is cancelled here.
-    screen.activate(main)
-    screen.key("alt+c")
-    question = screen.wait_window("Cancel", timeout=10)
-    dismiss(screen, question, "alt+y")
     check(record_of(marker) is None, "a program started for a path cmd.exe cannot read")
+    check_equal(read_bytes(batch), CRLF, "AppFile.bat after a path it cannot hold")
     check_equal(scheduler.poll(), None, "the program still runs")
 
 
