@@ -6,8 +6,8 @@
 # What it adds to the machine: an apt source file with deb-src entries
 # (/etc/apt/sources.list.d/orvik-deb-src.list) and the cache folder
 # ${XDG_CACHE_HOME:-~/.cache}/orvik-task-scheduler/qt-windows-<key> (about 80 MB).
-# The source and build trees (about 1.5 GB) live in a temporary folder beside
-# it and are removed at the end.
+# The source and build trees (about 1.5 GB) live in qt-windows-build-<key>
+# beside it: removed once Qt is installed, kept after a failure to go on from.
 set -euo pipefail
 exec 3>&1 1>&2
 
@@ -32,7 +32,11 @@ qt_options=(
   -DQT_BUILD_TESTS=OFF
   -DQT_BUILD_BENCHMARKS=OFF
   -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+  # As configure's -no-opengl: FEATURE_opengl alone leaves dynamic OpenGL on,
+  # and the windows plugin of 6.4.2 then does not compile.
+  -DINPUT_opengl=no
   -DFEATURE_opengl=OFF
+  -DFEATURE_dynamicgl=OFF
   -DFEATURE_vulkan=OFF
   -DFEATURE_dbus=OFF
   -DFEATURE_sql=OFF
@@ -120,14 +124,23 @@ if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $host_version\$
   as_root apt-get update -qq -o DPkg::Lock::Timeout=1200 >&2
 fi
 
-work="$(mktemp -d "$cache/qt-windows-build.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+# Kept when the build fails, so that the next run with the same recipe goes
+# on where it stopped; removed once Qt is installed.
+work="$cache/qt-windows-build-$key"
+mkdir -p "$work"
 started=$(date +%s)
 
-echo "qt-windows: fetching the source of qt6-base $host_version"
-(cd "$work" && apt-get source -qq "qt6-base=$host_version" >&2)
 src="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
-[ -n "$src" ] || die "apt-get source left no source tree"
+if [ -z "$src" ] || [ ! -f "$work/source-complete" ]; then
+  echo "qt-windows: fetching the source of qt6-base $host_version"
+  rm -rf "$work"/qt6-base*
+  (cd "$work" && apt-get source -qq "qt6-base=$host_version" >&2)
+  src="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+  [ -n "$src" ] || die "apt-get source left no source tree"
+  touch "$work/source-complete"
+else
+  echo "qt-windows: going on with the build in $work"
+fi
 
 cat >"$work/toolchain.cmake" <<EOF
 set(CMAKE_SYSTEM_NAME Windows)
@@ -148,10 +161,12 @@ nice -n 19 cmake -S "$src" -B "$work/build" -G Ninja \
   -DCMAKE_INSTALL_PREFIX="$prefix" \
   "${qt_options[@]}" >&2
 echo "qt-windows: building (this takes a while; about 990 steps)"
-nice -n 19 cmake --build "$work/build" --parallel "$(nproc)" >&2
+nice -n 19 cmake --build "$work/build" --parallel "$(nproc)" >&2 ||
+  die "the build failed; its tree stays in $work for the next run"
 nice -n 19 cmake --install "$work/build" >&2
 
 # Written last: a prefix without it is an interrupted build.
 { echo "qt6-base $host_version"; echo "built in $(( $(date +%s) - started )) s"; } >"$marker"
+rm -rf "$work"
 echo "qt-windows: installed in $prefix ($(du -sh "$prefix" | cut -f1))"
 echo "$prefix" >&3
