@@ -13,7 +13,7 @@ orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      sway xwayland weston qt6-wayland wtype grim
                      kwin-x11 mutter xfwm4
                      g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
-                     lintian appstream dpkg-dev fakeroot file)
+                     lintian appstream dpkg-dev fakeroot file nsis xclip)
 # The Debian package works out its Depends with dpkg-shlibdeps, which needs file.
 orvik_packages_package=(dpkg-dev file)
 
@@ -56,6 +56,17 @@ orvik_build_sanitized() {
   # never ends it for real.
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
+
+# Qt for Windows for the Windows program tier (tests/windows/program_tier.py):
+# built from Debian's qt6-base source by qt-windows.sh the first time, about
+# an hour on two cores, then taken from the user's cache folder. Exports its
+# prefix as ORVIK_QT_WINDOWS; without it that tier is skipped.
+orvik_qt_windows() {
+  local root prefix
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  prefix="$("$root/scripts/qt-windows.sh")" || return 1
+  export ORVIK_QT_WINDOWS="$prefix"
 }
 
 # Each tier runs whatever happened before it; failures are collected and

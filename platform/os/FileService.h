@@ -34,7 +34,8 @@ public:
     // The folder that holds the program's executable, without a trailing separator.
     virtual QString programFolder() = 0;
     // Creates or truncates `path` and writes each line followed by CR LF in the
-    // system's 8-bit encoding. Throws RuntimeError with a description on failure.
+    // system's 8-bit encoding; on Windows in the code page cmd.exe reads batch
+    // files in. Throws RuntimeError with a description on failure.
     virtual void writeTextFile(const QString &path, const QStringList &lines) = 0;
 
     // As writeTextFile, under the file's exclusive lock, which other
@@ -65,5 +66,6 @@ public:
     bool fileExists(const QString &path) override;
 };
 
-// The bytes writeTextFile puts on disk.
+// The bytes writeTextFile puts on disk. Throws RuntimeError, naming the
+// character, when a line cannot be written in that encoding.
 QByteArray encodeTextLines(const QStringList &lines);

@@ -22,7 +22,8 @@ QByteArray preferred(const QByteArray &qpaPlatform, const QByteArray &display,
 
 // The command line to hand to QApplication: argv, plus "-platform" and the
 // preferred platforms from the environment when there are any. The strings
-// stay valid for the life of the program.
+// stay valid for the life of the program. On Windows, argv as it is: there
+// is one window system there.
 std::vector<char *> arguments(int argc, char **argv);
 
 }  // namespace platformchoice

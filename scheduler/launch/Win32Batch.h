@@ -5,6 +5,8 @@
 // interpreter's own failure to start the program. Plain C++, shared by the
 // Windows build and its tests under Wine.
 
+#include "Win32CodePage.h"
+
 #include <string>
 
 namespace win32 {
@@ -15,15 +17,6 @@ namespace win32 {
 std::wstring batchLine(const std::wstring &program);
 
 #ifdef _WIN32
-// The code page cmd.exe reads batch files in: that of its new console, the
-// OEM code page, not the ANSI one of the rest of the system.
-unsigned interpreterCodePage();
-
-// `text` in the interpreter's code page. Throws std::runtime_error, naming
-// the first character that code page cannot hold, rather than let the
-// interpreter read some other text.
-std::string toInterpreterCodePage(const std::wstring &text);
-
 // The whole content of the batch file that starts `program`: its line in
 // the interpreter's code page, then CR LF. Throws std::runtime_error, with a
 // UTF-8 description naming the program, when the interpreter could not read

@@ -1,0 +1,64 @@
+# The Windows program as it is handed to users: the .exe with the Qt and
+# mingw-w64 runtime DLLs and Qt's plugins beside it, so that it runs from
+# wherever it is unpacked. `cpack` makes a zip and an NSIS installer that
+# installs for the current user only.
+
+install(TARGETS orvik-task-scheduler RUNTIME DESTINATION .)
+
+# Qt looks for its plugins in folders named after their kind beside the
+# program (platforms/, imageformats/, styles/): no qt.conf is needed.
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+        DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+# The formats of the pictures in assets/; PNG is built into Qt Gui.
+foreach(plugin QICOPlugin QJpegPlugin QGifPlugin)
+  install(FILES $<TARGET_FILE:Qt6::${plugin}> DESTINATION imageformats)
+endforeach()
+# Without it Qt falls back to its older Windows style, unlike every other
+# program on the system.
+if(TARGET Qt6::QWindowsVistaStylePlugin)
+  install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+endif()
+
+# MinGW's own runtime: the C++ library, its unwinder and the threads of the
+# posix flavour. The compiler knows where its files are. (With MSVC the
+# runtime is the system's Visual C++ redistributable.)
+if(MINGW)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+      message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    # Debian ships them with their debugging data: 24 MB for libstdc++ alone.
+    set(stripped ${CMAKE_CURRENT_BINARY_DIR}/${dll})
+    if(CMAKE_STRIP)
+      execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded -o ${stripped} ${found}
+                      RESULT_VARIABLE failed)
+    endif()
+    if(NOT CMAKE_STRIP OR failed)
+      configure_file(${found} ${stripped} COPYONLY)
+    endif()
+    install(FILES ${stripped} DESTINATION .)
+  endforeach()
+endif()
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME orvik-task-scheduler)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Orvik Rozaraded")
+set(CPACK_PACKAGE_FILE_NAME "orvik-task-scheduler-${PROJECT_VERSION}-windows-x64")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Orvik Task Scheduler")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Orvik Task Scheduler")
+set(CPACK_NSIS_DISPLAY_NAME "Orvik Task Scheduler")
+set(CPACK_NSIS_PACKAGE_NAME "Orvik Task Scheduler")
+set(CPACK_NSIS_INSTALLED_ICON_NAME orvik-task-scheduler.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/orvik.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/orvik.ico)
+set(CPACK_NSIS_URL_INFO_ABOUT "http://www.orvikrozaraded.example")
+set(CPACK_STRIP_FILES ON)
+# Our own template (NSIS.template.in here): per user, under
+# %LOCALAPPDATA%\Programs, where the program may write AppFile.bat beside
+# itself without administrator rights.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+include(CPack)

@@ -1,0 +1,23 @@
+#pragma once
+
+// The code page of cmd.exe, which reads AppFile.bat: plain C++, shared by the
+// Windows build (the batch file's line and its writing) and its tests under Wine.
+
+#ifdef _WIN32
+
+#include <string>
+
+namespace win32 {
+
+// The code page cmd.exe reads batch files in: that of its new console, the
+// OEM code page, not the ANSI one of the rest of the system.
+unsigned interpreterCodePage();
+
+// `text` in the interpreter's code page. Throws std::runtime_error, naming
+// the first character that code page cannot hold, rather than let the
+// interpreter read some other text.
+std::string toInterpreterCodePage(const std::wstring &text);
+
+}  // namespace win32
+
+#endif

@@ -1,0 +1,697 @@
+#!/usr/bin/env python3
+"""The Windows program tier: the whole program cross-built against Qt for
+Windows (ORVIK_QT_WINDOWS, made by scripts/qt-windows.sh), packed as a zip
+and an installer, and run under Wine on a private Xvfb with openbox, driven
+with xdotool as a person would drive it.
+
+  program_tier.py --source SRC --build DIR build        the .exe, the zip, the installer
+  program_tier.py --source SRC --build DIR prefix       the Wine prefix, once
+  program_tier.py --source SRC --build DIR case NAME    one case on a desktop of its own
+  program_tier.py --source SRC --build DIR stop         end the prefix's server
+
+Without ORVIK_QT_WINDOWS (or with one that is not there) every step is a
+skip (exit 77). Wine gives no view of the program's widgets, so the cases
+read what a person sees from outside: window titles and sizes, the files the
+program writes and the programs it starts.
+"""
+
+import argparse
+import glob
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import traceback
+import zipfile
+
+sys.dont_write_bytecode = True
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "desktop"))
+
+from screen import Screen  # noqa: E402
+from session import Session, make_work_dir, remove_work_dir  # noqa: E402
+
+SKIP = 77
+TITLE = "Orvik Task Scheduler"
+CRLF = b"\r\n"
+# The program and the folder it is installed in.
+EXE = "orvik-task-scheduler.exe"
+INSTALL_FOLDER = "Orvik Task Scheduler"
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvik Task Scheduler"
+# The main window's client area at 96 dpi: 13605 x 5205 twips.
+CLIENT = (907, 347)
+# The message layout is 700 twips taller.
+GROWTH = 47
+# The first start of a program in a prefix loads a lot.
+FIRST_WINDOW_S = 90
+
+
+def say(*text):
+    print(*text, flush=True)
+
+
+def skip(why):
+    say("windows program tier:", why)
+    sys.exit(SKIP)
+
+
+def missing(what):
+    say(f"windows program tier: {what} is not installed (scripts/setup.sh installs it)")
+    sys.exit(1 if os.environ.get("CI") else SKIP)
+
+
+def qt_prefix():
+    prefix = os.environ.get("ORVIK_QT_WINDOWS", "")
+    if not prefix:
+        skip("ORVIK_QT_WINDOWS is not set (scripts/setup.sh's orvik_qt_windows builds Qt for Windows)")
+    if not os.path.isfile(os.path.join(prefix, "lib", "cmake", "Qt6", "Qt6Config.cmake")):
+        skip(f"ORVIK_QT_WINDOWS={prefix} holds no Qt for Windows")
+    return prefix
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def check_equal(actual, expected, what):
+    if actual != expected:
+        raise AssertionError("%s: expected %r, got %r" % (what, expected, actual))
+
+
+def wait_for(read, what, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = read()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("waited %g s for %s" % (timeout, what))
+        time.sleep(0.05)
+
+
+def run(command, env=None, cwd=None, timeout=600):
+    say("+", " ".join(command))
+    try:
+        return subprocess.run(command, env=env, cwd=cwd, timeout=timeout,
+                              stdin=subprocess.DEVNULL).returncode
+    except subprocess.TimeoutExpired:
+        say(f"timed out after {timeout} s")
+        return 1
+
+
+def first_program(*names):
+    for name in names:
+        found = shutil.which(name) if "/" not in name else (name if os.access(name, os.X_OK) else None)
+        if found:
+            return found
+    return None
+
+
+def wine_program():
+    return first_program("wine", "wine-stable", "/usr/lib/wine/wine64") or missing("Wine (wine, wine64)")
+
+
+def wineserver_program():
+    return first_program("wineserver", "wineserver-stable", "/usr/lib/wine/wineserver64",
+                         "/usr/lib/wine/wineserver") or missing("Wine's wineserver")
+
+
+def windows_path(path):
+    """The prefix's Z: drive is the Unix root."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class Layout:
+    """Where the tier keeps its things inside the build folder."""
+
+    def __init__(self, build):
+        self.root = build
+        self.tree = os.path.join(build, "build")
+        self.packages = os.path.join(build, "packages")
+        self.unpacked = os.path.join(build, "unpacked")
+        self.prefix = os.path.join(build, "wineprefix")
+        self.shots = os.path.join(build, "shots")
+        self.recorder = os.path.join(build, "recorder.exe")
+        self.holder = os.path.join(build, "handle_holder.exe")
+
+    def program_folder(self):
+        folders = glob.glob(os.path.join(self.unpacked, "*", EXE))
+        check(len(folders) == 1, "one unpacked program expected in %s, found %s" % (self.unpacked, folders))
+        return os.path.dirname(folders[0])
+
+    def installer(self):
+        found = glob.glob(os.path.join(self.packages, "*.exe"))
+        check(len(found) == 1, "one installer expected in %s, found %s" % (self.packages, found))
+        return found[0]
+
+
+def wine_env(layout, base=None):
+    env = dict(base if base is not None else os.environ)
+    # Qt's variables would reach the Windows program: Wine passes the whole
+    # environment on.
+    for name in [n for n in env if n.startswith(("QT_", "WAYLAND"))]:
+        env.pop(name)
+    env.update({
+        "WINEPREFIX": layout.prefix,
+        "WINEARCH": "win64",
+        "WINEDEBUG": "-all",
+        # No Mono or Gecko prompts, no menu entries or file types in the user's home.
+        "WINEDLLOVERRIDES": "mscoree,mshtml=;winemenubuilder.exe=d",
+    })
+    if base is None:
+        env.pop("DISPLAY", None)
+    return env
+
+
+# -- steps ----------------------------------------------------------------
+
+
+def build(args, layout):
+    qt = qt_prefix()
+    for tool, package in (("x86_64-w64-mingw32-g++-posix", "g++-mingw-w64-x86-64-posix"),
+                          ("x86_64-w64-mingw32-windres", "binutils-mingw-w64-x86-64"),
+                          ("makensis", "nsis")):
+        if not first_program(tool):
+            missing(f"{tool} ({package})")
+    configure = ["cmake", "-S", args.source, "-B", layout.tree, "-G", "Ninja",
+                 "-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(args.source, "packaging", "windows", "mingw-w64.cmake"),
+                 "-DCMAKE_PREFIX_PATH=" + qt,
+                 "-DQT_HOST_PATH=/usr",
+                 "-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake",
+                 "-DCMAKE_BUILD_TYPE=Release",
+                 # The unit tier runs on Linux; here the program is what counts.
+                 "-DBUILD_TESTING=OFF"]
+    if shutil.which("ccache"):
+        configure.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+    started = time.monotonic()
+    if run(configure) != 0:
+        return 1
+    if run(["nice", "-n", "19", "cmake", "--build", layout.tree, "--parallel", str(os.cpu_count() or 2)],
+           timeout=1800) != 0:
+        return 1
+    say(f"program built in {time.monotonic() - started:.0f} s")
+    shutil.rmtree(layout.packages, ignore_errors=True)
+    for generator in ("ZIP", "NSIS"):
+        if run(["cpack", "-G", generator, "-B", layout.packages], cwd=layout.tree) != 0:
+            return 1
+    zips = glob.glob(os.path.join(layout.packages, "*.zip"))
+    if len(zips) != 1:
+        say("one zip expected, found:", zips)
+        return 1
+    shutil.rmtree(layout.unpacked, ignore_errors=True)
+    with zipfile.ZipFile(zips[0]) as archive:
+        archive.extractall(layout.unpacked)
+        say("zip holds:", ", ".join(sorted(archive.namelist())))
+    # The stand-in for a started program (recorder.cpp), and a parent that
+    # hands the program a handle (handle_holder.cpp): static .exe files.
+    compile_ = ["x86_64-w64-mingw32-g++-posix", "-O2", "-static", "-municode"]
+    if run(compile_ + ["-mwindows", os.path.join(HERE, "recorder.cpp"), "-o", layout.recorder]) != 0:
+        return 1
+    return run(compile_ + [os.path.join(HERE, "handle_holder.cpp"), "-o", layout.holder])
+
+
+def ready_mark(layout):
+    return os.path.join(layout.prefix, "orvik-prefix-ready")
+
+
+def prefix(args, layout):
+    qt_prefix()
+    wine = wine_program()
+    env = wine_env(layout)
+    if os.path.exists(ready_mark(layout)):
+        say("prefix already made:", layout.prefix)
+        return 0
+    os.makedirs(layout.prefix, exist_ok=True)
+    started = time.monotonic()
+    status = run([wine, "wineboot", "--init"], env=env, timeout=360)
+    # 96 dpi, whatever Wine's default becomes.
+    if status == 0:
+        status = run([wine, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                      "/t", "REG_DWORD", "/d", "96", "/f"], env=env, timeout=120)
+    run([wineserver_program(), "-w"], env=env, timeout=120)
+    say(f"prefix made in {time.monotonic() - started:.0f} s")
+    if status == 0:
+        open(ready_mark(layout), "w").close()
+    return status
+
+
+def stop(args, layout):
+    run([wineserver_program(), "-k"], env=wine_env(layout), timeout=60)
+    return 0
+
+
+# -- one case's desktop ---------------------------------------------------
+
+
+class Case:
+    def __init__(self, name, layout):
+        self.name = name
+        self.layout = layout
+        self.work = make_work_dir("orvik " + name)
+        self.session = Session(self.work, accessibility=False)
+        self.screen = None
+        self.env = None
+        self.clipboards = []
+
+    def start_desktop(self):
+        self.session.start()
+        self.screen = Screen(self.session.env, self.layout.shots, self.name)
+        # Wine hands DISPLAY on to the program, as it would be on a Windows
+        # machine with an X server: the program must not take it for its own.
+        self.env = wine_env(self.layout, self.session.env)
+
+    def wine(self, name, arguments, extra_env=None):
+        """Starts a Windows program; returns its Popen (the Wine process is
+        the program's own, its exit status the program's)."""
+        env = dict(self.env)
+        env.update(extra_env or {})
+        return self.session.run_background(name, [wine_program()] + arguments, env=env)
+
+    def wine_run(self, arguments, timeout=120):
+        result = subprocess.run([wine_program()] + arguments, env=self.env, capture_output=True,
+                                timeout=timeout, stdin=subprocess.DEVNULL)
+        return result.returncode, result.stdout.decode("utf-8", "replace")
+
+    def start_program(self, folder, extra_env=None, holding_handle=False):
+        """Starts the program in `folder`; with `holding_handle`, from a
+        parent that hands it an inheritable handle (handle_holder.cpp)."""
+        program = os.path.join(folder, EXE)
+        command = [self.layout.holder, windows_path(program)] if holding_handle else [program]
+        process = self.wine("scheduler", command, extra_env)
+        try:
+            main = self.screen.wait_window(TITLE, timeout=FIRST_WINDOW_S)
+        except AssertionError:
+            raise AssertionError("the program showed no main window; it said:\n" + self.session.log("scheduler")
+                                 + "\nexit status: %r" % process.poll()) from None
+        self.screen.activate(main)
+        return process, main
+
+    def close(self):
+        for clipboard in self.clipboards:
+            clipboard.kill()
+            clipboard.wait()
+        try:
+            if self.env is not None:
+                subprocess.run([wineserver_program(), "-k"], env=self.env, timeout=60,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        finally:
+            try:
+                self.session.close()
+            finally:
+                remove_work_dir(self.work)
+
+
+def grows_to(screen, main, height, width):
+    g = screen.wait_geometry(main, lambda g: g[3] == height, "a height of %d px" % height)
+    check_equal(g[2], width, "width while the layout changes")
+
+
+def type_into(screen, access_key, text):
+    screen.key(access_key)
+    # Whatever the field held goes: typing replaces the selection.
+    screen.key("ctrl+a")
+    screen.type(text)
+
+
+def paste_into(case, access_key, text):
+    """As type_into, through the clipboard: xdotool cannot type letters that
+    the keyboard map lacks into a Wine program, while Wine hands on X's
+    clipboard text whole."""
+    clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-loops", "0"],
+                                 stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL, env=case.session.env)
+    case.clipboards.append(clipboard)
+    clipboard.stdin.write(text.encode("utf-8"))
+    clipboard.stdin.close()
+    time.sleep(0.3)
+    case.screen.key(access_key)
+    case.screen.key("ctrl+a")
+    case.screen.key("ctrl+v")
+    time.sleep(0.3)
+
+
+def choose_message(screen, main, height):
+    screen.key("alt+d")
+    grows_to(screen, main, height + GROWTH, CLIENT[0])
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def watch_file(path, until, timeout):
+    """Every distinct content of `path` with when it was first seen, until
+    until(content) holds."""
+    seen = []
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        content = read_bytes(path)
+        if content is not None and (not seen or seen[-1][1] != content):
+            seen.append((time.monotonic(), content))
+            if until(content):
+                return seen
+        time.sleep(0.01)
+    raise AssertionError("%s went through %r within %g s" % (path, [c for _, c in seen], timeout))
+
+
+def dismiss(screen, box, key="Return"):
+    # Qt 6.4 under Wine leaves a new box black until redrawn; its keys work.
+    screen.activate(box)
+    screen.key(key)
+    screen.wait_gone(box)
+
+
+# -- cases ----------------------------------------------------------------
+
+
+def case_main_window(case):
+    case.start_desktop()
+    _, main = case.start_program(case.layout.program_folder())
+    screen = case.screen
+    check_equal(screen.title(main), TITLE, "window title")
+    _, _, width, height = screen.geometry(main)
+    # The menu bar is part of the window Qt draws, above the client area.
+    check_equal(width, CLIENT[0], "client width in pixels (13605 twips)")
+    menu_bar = height - CLIENT[1]
+    check(15 <= menu_bar <= 40, "window height %d px is not a menu bar over a %d px client area"
+          % (height, CLIENT[1]))
+    screen.screenshot("program-layout")
+
+    choose_message(screen, main, height)
+    screen.screenshot("message-layout")
+    screen.key("alt+t")
+    grows_to(screen, main, height, width)
+    say("window %dx%d px, menu bar %d px, message layout %d px high" % (width, height, menu_bar, height + GROWTH))
+
+
+def case_message_countdown(case):
+    case.start_desktop()
+    scheduler, main = case.start_program(case.layout.program_folder())
+    screen = case.screen
+    _, _, _, height = screen.geometry(main)
+    title = "Tea & Biscuits"
+    choose_message(screen, main, height)
+    type_into(screen, "alt+e", title)
+    type_into(screen, "alt+a", "Line one")
+    type_into(screen, "alt+s", "02")
+    started = time.monotonic()
+    screen.key("alt+o")
+    box = screen.wait_window(title, timeout=12)
+    elapsed = time.monotonic() - started
+    check(2.5 <= elapsed <= 8, "the message came %.2f s after OK (00:00:02 runs three ticks)" % elapsed)
+    screen.screenshot("message")
+    time.sleep(1.5)
+    check_equal(len(screen.windows(title)), 1, "message boxes open 1.5 s later")
+    dismiss(screen, box)
+
+    # Cancel asks first; No keeps the task, Yes drops it.
+    screen.activate(main)
+    type_into(screen, "alt+s", "04")
+    screen.key("alt+o")
+    started = time.monotonic()
+    time.sleep(0.5)
+    screen.key("alt+c")
+    question = screen.wait_window("Cancel", timeout=5)
+    screen.screenshot("cancel-question")
+    dismiss(screen, question, "alt+n")
+    screen.activate(main)
+    screen.key("alt+c")
+    question = screen.wait_window("Cancel", timeout=5)
+    dismiss(screen, question, "alt+y")
+    # The task would have shown its message 4 s after OK.
+    time.sleep(max(0, started + 6.5 - time.monotonic()))
+    check(not screen.windows(title), "the cancelled task showed its message")
+
+    # Exit while a countdown runs: the same question, and Yes ends the program.
+    screen.activate(main)
+    type_into(screen, "alt+s", "04")
+    screen.key("alt+o")
+    started = time.monotonic()
+    time.sleep(0.5)
+    screen.key("alt+x")
+    question = screen.wait_window("Cancel", timeout=5)
+    screen.activate(question)
+    screen.key("alt+y")
+    try:
+        code = scheduler.wait(15)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the program did not end after Yes") from None
+    check_equal(code, 0, "exit status")
+    time.sleep(max(0, started + 6.5 - time.monotonic()))
+    check(not screen.windows(title), "the message of the task cut short by Exit was shown")
+
+
+def copy_program(case, name):
+    folder = os.path.join(case.work, name)
+    shutil.copytree(case.layout.program_folder(), folder)
+    return folder
+
+
+def stand_in(case, folder_name, file_name="stand-in.exe"):
+    folder = os.path.join(case.work, folder_name)
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, file_name)
+    shutil.copy(case.layout.recorder, path)
+    return path
+
+
+def record_of(marker):
+    content = read_bytes(marker)
+    return content.decode("utf-8").split("\n") if content else None
+
+
+def launch(case, main, program_path, seconds="02"):
+    screen = case.screen
+    screen.activate(main)
+    paste_into(case, "alt+p", program_path)
+    type_into(screen, "alt+s", seconds)
+    screen.key("alt+o")
+    return time.monotonic()
+
+
+def case_program_launch(case):
+    case.start_desktop()
+    # A folder name with a variable's name between "%": cmd.exe would expand
+    # it on its own command line.
+    folder = copy_program(case, "bf 50%OS%x")
+    marker = os.path.join(case.work, "started.txt")
+    # Started holding a handle of its parent's, which the programs it starts
+    # must not receive.
+    scheduler, main = case.start_program(folder, {"ORVIK_RECORD": windows_path(marker)}, holding_handle=True)
+    screen = case.screen
+    batch = os.path.join(folder, "AppFile.bat")
+
+    # Every character cmd.exe treats specially, and letters outside ASCII
+    # that its code page (437 here) holds.
+    program = stand_in(case, "Stand-in (café) 100% & done!", "outil é.exe")
+    shown = windows_path(program)
+    started = launch(case, main, shown)
+    launched = []
+
+    def emptied_after_launch(content):
+        if content != CRLF:
+            launched.append(content)
+        return content == CRLF and bool(launched)
+
+    contents = watch_file(batch, emptied_after_launch, 20)
+    line = b'"' + shown.replace("%", "%%").encode("cp437") + b'"' + CRLF
+    check_equal([c for _, c in contents][-2:], [line, CRLF],
+                "AppFile.bat: the launch line in code page 437, then an empty line")
+    written = contents[-2][0] - started
+    emptied = contents[-1][0] - contents[-2][0]
+    check(2.5 <= written <= 8, "the launch came %.2f s after OK" % written)
+    check(0.5 <= emptied <= 3, "AppFile.bat was emptied %.2f s after the launch line" % emptied)
+    record = wait_for(lambda: record_of(marker), "the stand-in program to start", 20)
+    check_equal(record[0], shown, "the program started, by its own path")
+    check_equal(record[3], "probe absent", "a handle the scheduler holds, in the started program")
+    check(not screen.windows("Error"), "an Error box after a launch that worked")
+    screen.screenshot("launched")
+
+    # A program that is not there: the same Error box as on Linux.
+    os.remove(marker)
+    launch(case, main, windows_path(os.path.join(case.work, "Not There", "missing.exe")))
+    box = screen.wait_window("Error", timeout=20)
+    screen.screenshot("missing")
+    dismiss(screen, box)
+    check(record_of(marker) is None, "something started for a missing program")
+
+    # A path code page 437 cannot hold: refused with the box, never started
+    # as some other path. The task stays pending and tries again at the next
+    # tick, as after any error of the batch file.
+    cyrillic = stand_in(case, "Папка")
+    launch(case, main, windows_path(cyrillic))
+    box = screen.wait_window("Error", timeout=20)
+    screen.screenshot("code-page")
+    dismiss(screen, box)
+    check(record_of(marker) is None, "a program started for a path cmd.exe cannot read")
+    check_equal(read_bytes(batch), CRLF, "AppFile.bat after a path it cannot hold")
+    check_equal(scheduler.poll(), None, "the program still runs")
+
+
+def case_about_windows(case):
+    case.start_desktop()
+    marker = os.path.join(case.work, "started.txt")
+    # The second place: a folder under "Common Files" with a decoy
+    # Common.exe beside it, which an unquoted command line would start.
+    common = os.path.join(case.work, "Common Files", "Microsoft Shared", "MSInfo")
+    tool = stand_in(case, common, "MSINFO32.EXE")
+    decoy = stand_in(case, case.work, "Common.exe")
+    for command in ([r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO", "/f"],):
+        case.wine_run(["reg", "delete"] + command)
+    status, said = case.wine_run(["reg", "add", r"HKLM\SOFTWARE\Microsoft\Shared Tools Location",
+                                  "/v", "MSINFO", "/t", "REG_SZ", "/d", windows_path(common), "/f"])
+    check_equal(status, 0, "reg add: " + said)
+
+    _, main = case.start_program(case.layout.program_folder(), {"ORVIK_RECORD": windows_path(marker)})
+    screen = case.screen
+    screen.key("ctrl+d")
+    about = screen.wait_window("About", timeout=15)
+    screen.wait_active(about)
+    ax, ay, aw, ah = screen.geometry(about)
+    screen.screenshot("about")
+    # "->" sits at 8655, 105 twips.
+    screen.click(about, 8655 // 15 + 5, 105 // 15 + 7)
+    card = screen.wait_window("About", timeout=10, exclude=(about,))
+    screen.wait_active(card)
+    screen.screenshot("author-card")
+    screen.key("Escape")
+    screen.wait_gone(card)
+
+    screen.activate(about)
+    screen.key("alt+s")
+    record = wait_for(lambda: record_of(marker), "System Info to start the tool", 20)
+    check_equal(record[0], windows_path(tool), "the tool started (not %s)" % windows_path(decoy))
+
+    # The first place wins: its whole command line is started as it stands.
+    os.remove(marker)
+    first = stand_in(case, "First Place", "msinfo.exe")
+    status, said = case.wine_run(["reg", "add", r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO",
+                                  "/v", "PATH", "/t", "REG_SZ", "/d", '"%s" /report' % windows_path(first), "/f"])
+    check_equal(status, 0, "reg add: " + said)
+    screen.activate(about)
+    screen.key("alt+s")
+    record = wait_for(lambda: record_of(marker), "System Info to start the first place's tool", 20)
+    check_equal(record[:2], [windows_path(first), '"%s" /report' % windows_path(first)],
+                "the first place's program and its command line")
+    case.wine_run(["reg", "delete", r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO", "/f"])
+    case.wine_run(["reg", "delete", r"HKLM\SOFTWARE\Microsoft\Shared Tools Location", "/v", "MSINFO", "/f"])
+
+    screen.activate(about)
+    screen.key("alt+o")
+    screen.wait_gone(about)
+
+
+def user_folders(layout):
+    return glob.glob(os.path.join(layout.prefix, "drive_c", "users", "*"))
+
+
+def installed_places(layout):
+    programs, shortcuts = [], []
+    for user in user_folders(layout):
+        programs += glob.glob(os.path.join(user, "AppData", "Local", "Programs", INSTALL_FOLDER))
+        shortcuts += glob.glob(os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows",
+                                            "Start Menu", "Programs", INSTALL_FOLDER + ".lnk"))
+    return programs, shortcuts
+
+
+def case_installer(case):
+    case.start_desktop()
+    layout = case.layout
+    check_equal(installed_places(layout), ([], []), "installed before the installer ran")
+    status, said = case.wine_run([layout.installer(), "/S"], timeout=300)
+    check_equal(status, 0, "the silent installer's exit status: " + said)
+    programs, shortcuts = installed_places(layout)
+    check_equal(len(programs), 1, "folders under %LOCALAPPDATA%\\Programs")
+    check_equal(len(shortcuts), 1, "Start menu entries")
+    folder = programs[0]
+    for part in (EXE, "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll",
+                 "libgcc_s_seh-1.dll", "libwinpthread-1.dll", os.path.join("platforms", "qwindows.dll"),
+                 os.path.join("imageformats", "qjpeg.dll"), "Uninstall.exe"):
+        check(os.path.isfile(os.path.join(folder, part)), "installed without " + part)
+    status, said = case.wine_run(["reg", "query", UNINSTALL_KEY])
+    check(status == 0 and "UninstallString" in said, "no uninstall entry for this user: " + said)
+
+    # The installed program runs and writes AppFile.bat beside itself.
+    marker = os.path.join(case.work, "started.txt")
+    program = stand_in(case, "Tool")
+    scheduler, main = case.start_program(folder, {"ORVIK_RECORD": windows_path(marker)})
+    launch(case, main, windows_path(program), "01")
+    wait_for(lambda: record_of(marker), "the installed program to start a program", 20)
+    wait_for(lambda: read_bytes(os.path.join(folder, "AppFile.bat")) == CRLF, "AppFile.bat emptied", 10)
+    case.screen.activate(main)
+    case.screen.key("alt+x")
+    check_equal(scheduler.wait(15), 0, "exit status of the installed program")
+
+    # The uninstaller runs from a copy of itself and returns at once.
+    status, said = case.wine_run([os.path.join(folder, "Uninstall.exe"), "/S"], timeout=120)
+    check_equal(status, 0, "the silent uninstaller's exit status: " + said)
+    wait_for(lambda: installed_places(layout) == ([], []), "the uninstaller to remove everything", 60)
+    status, said = case.wine_run(["reg", "query", UNINSTALL_KEY])
+    check(status != 0, "the uninstall entry is still there: " + said)
+
+
+CASES = {
+    "main_window": case_main_window,
+    "message_countdown": case_message_countdown,
+    "program_launch": case_program_launch,
+    "about_windows": case_about_windows,
+    "installer": case_installer,
+}
+
+
+def run_case(args, layout):
+    qt_prefix()
+    if not os.path.exists(ready_mark(layout)):
+        say("no Wine prefix: run the windows_program_prefix test first")
+        return 1
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xclip"):
+        if not shutil.which(tool):
+            missing(tool)
+    os.makedirs(layout.shots, exist_ok=True)
+    case = Case(args.name, layout)
+    # ctest ends a test that runs out of time with SIGTERM: clean up then too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        CASES[args.name](case)
+        say("PASS", args.name)
+        return 0
+    except Exception:
+        traceback.print_exc()
+        try:
+            if case.screen:
+                say("screenshot:", case.screen.screenshot("failure", settle=0))
+        except Exception:
+            pass
+        say("program output:\n" + case.session.log("scheduler"))
+        return 1
+    finally:
+        case.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--build", required=True)
+    steps = parser.add_subparsers(dest="step", required=True)
+    steps.add_parser("build")
+    steps.add_parser("prefix")
+    one = steps.add_parser("case")
+    one.add_argument("name", choices=sorted(CASES))
+    steps.add_parser("stop")
+    args = parser.parse_args()
+    args.source = os.path.abspath(args.source)
+    layout = Layout(os.path.abspath(args.build))
+    os.makedirs(layout.root, exist_ok=True)
+    step = {"build": build, "prefix": prefix, "case": run_case, "stop": stop}[args.step]
+    sys.exit(step(args, layout))
+
+
+if __name__ == "__main__":
+    main()
