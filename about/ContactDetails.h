@@ -19,7 +19,7 @@ inline const QString kMakerTwitterAddress = QStringLiteral("https://www.twitter.
 inline const QString kAuthorName = QStringLiteral("Orvik Rozaraded");
 inline const QString kAuthorHomePlace = QStringLiteral("Velmarsk");
 inline const QString kAuthorStudies =
-    QStringLiteral("Brennow College, Kestrava - B.Sc. Computer Science, Batch 2011-2014");
+        QStringLiteral("Brennow College, Kestrava - B.Sc. Computer Science, Batch 2011-2014");
 inline const QString kAuthorMobile = QStringLiteral("(202) 555-0147");
 // Written before each mail domain, so that the pair reads as one address.
 inline const QString kAuthorMailUser = QStringLiteral("orvik_rozaraded_apps@");

@@ -1,14 +1,14 @@
 #include "FrmOrvik.h"
 
-#include "ContactDetails.h"
-#include "FrmOrvikLayout.h"
-#include "LabelEvents.h"
-#include "frmAbout.h"
 #include "Accessibility.h"
 #include "AutoSizeLabel.h"
+#include "ContactDetails.h"
 #include "EnterPressesButton.h"
+#include "FrmOrvikLayout.h"
+#include "LabelEvents.h"
 #include "WindowFont.h"
 #include "WindowManagerHints.h"
+#include "frmAbout.h"
 
 #include <QKeyEvent>
 #include <utility>
@@ -46,7 +46,7 @@ FrmOrvik::FrmOrvik()
     shieldBackground(layout);
     // Each mail domain starts where its user name ends, so that the pair reads
     // as one address whatever width this desktop's font gives the name.
-    for (const auto &[user, domain] : {std::pair{Label6, LblGM}, std::pair{Label7, LblHM}})
+    for (const auto &[user, domain] : {std::pair {Label6, LblGM}, std::pair {Label7, LblHM}})
         domain->move(user->x() + user->width(), domain->y());
 
     links_ = LinkLabels({LblGM, LblHM, LblFB, LblTW, LblWS}, {LblBack, LblClose});
@@ -59,7 +59,7 @@ FrmOrvik::FrmOrvik()
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
     QWidget *previous = LblBack;
-    for (QWidget *label : std::initializer_list<QWidget *>{LblClose, LblGM, LblHM, LblFB, LblTW, LblWS}) {
+    for (QWidget *label : std::initializer_list<QWidget *> {LblClose, LblGM, LblHM, LblFB, LblTW, LblWS}) {
         setTabOrder(previous, label);
         previous = label;
     }
@@ -90,9 +90,15 @@ FrmOrvik::FrmOrvik()
 
 FrmOrvik::~FrmOrvik() = default;
 
-void FrmOrvik::Form_Load() { links_.colourLinks(); }
+void FrmOrvik::Form_Load()
+{
+    links_.colourLinks();
+}
 
-void FrmOrvik::Form_MouseMove() { links_.backgroundReset(); }
+void FrmOrvik::Form_MouseMove()
+{
+    links_.backgroundReset();
+}
 
 void FrmOrvik::keyPressEvent(QKeyEvent *event)
 {
@@ -102,7 +108,10 @@ void FrmOrvik::keyPressEvent(QKeyEvent *event)
         PictureForm::keyPressEvent(event);
 }
 
-void FrmOrvik::LblBack_Click() { unload(); }
+void FrmOrvik::LblBack_Click()
+{
+    unload();
+}
 
 void FrmOrvik::LblClose_Click()
 {
@@ -110,12 +119,27 @@ void FrmOrvik::LblClose_Click()
     unload();
 }
 
-void FrmOrvik::LblGM_Click() { OpenWebSite(contact::kGmailAddress); }
+void FrmOrvik::LblGM_Click()
+{
+    OpenWebSite(contact::kGmailAddress);
+}
 
-void FrmOrvik::LblHM_Click() { OpenWebSite(contact::kHotmailAddress); }
+void FrmOrvik::LblHM_Click()
+{
+    OpenWebSite(contact::kHotmailAddress);
+}
 
-void FrmOrvik::LblFB_Click() { OpenWebSite(contact::kAuthorFacebookAddress); }
+void FrmOrvik::LblFB_Click()
+{
+    OpenWebSite(contact::kAuthorFacebookAddress);
+}
 
-void FrmOrvik::LblTW_Click() { OpenWebSite(contact::kAuthorTwitterAddress); }
+void FrmOrvik::LblTW_Click()
+{
+    OpenWebSite(contact::kAuthorTwitterAddress);
+}
 
-void FrmOrvik::LblWS_Click() { OpenWebSite(contact::kMakerWebSite); }
+void FrmOrvik::LblWS_Click()
+{
+    OpenWebSite(contact::kMakerWebSite);
+}

@@ -18,8 +18,8 @@ public:
     void Form_Load() override;
 
     // Controls, named as in the layout.
-    AutoSizeLabel *Label11, *LblBack, *LblWS, *Label10, *LblClose, *LblTW, *Label9, *LblFB, *Label8,
-        *LblHM, *Label7, *LblGM, *Label6, *Label5, *Label4, *Label3;
+    AutoSizeLabel *Label11, *LblBack, *LblWS, *Label10, *LblClose, *LblTW, *Label9, *LblFB, *Label8, *LblHM,
+            *Label7, *LblGM, *Label6, *Label5, *Label4, *Label3;
     std::array<AutoSizeLabel *, 3> Label1;  // the name: face, rim, shadow
     std::array<AutoSizeLabel *, 3> Label2;  // the home place: face, rim, shadow
 

@@ -34,4 +34,7 @@ void LogoBounce::step()
         MovingDown = true;
 }
 
-void LogoBounce::place() { picIcon_->move(twips::toPx(left_), twips::toPx(top_)); }
+void LogoBounce::place()
+{
+    picIcon_->move(twips::toPx(left_), twips::toPx(top_));
+}

@@ -39,7 +39,8 @@ void PictureForm::setBoxPicture(QLabel *box, const QString &path)
 
 bool PictureForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show || (event->type() == QEvent::ScreenChangeInternal && pictureScale_ != 0))
+    if (event->type() == QEvent::Show
+        || (event->type() == QEvent::ScreenChangeInternal && pictureScale_ != 0))
         followScreen();
     return Form::event(event);
 }

@@ -20,7 +20,7 @@ public:
     PictureForm(const QString &picture, double clientWidthTwips, double clientHeightTwips);
 
 protected:
-    virtual void Form_MouseMove() {}
+    virtual void Form_MouseMove() { }
     // Drawing on the window's own surface: over the picture, under the controls.
     virtual void paintSurface(QPainter &painter) { (void)painter; }
 

@@ -23,7 +23,10 @@ void WindowTimer::setEnabled(bool enabled)
     update(window_->isVisible());
 }
 
-bool WindowTimer::isTicking() const { return timer_->isActive(); }
+bool WindowTimer::isTicking() const
+{
+    return timer_->isActive();
+}
 
 void WindowTimer::countHiddenFrom(qint64 since)
 {
@@ -31,7 +34,10 @@ void WindowTimer::countHiddenFrom(qint64 since)
         hiddenSince_ = qMin(hiddenSince_, since);
 }
 
-qint64 WindowTimer::now() { return services().clock->milliseconds(); }
+qint64 WindowTimer::now()
+{
+    return services().clock->milliseconds();
+}
 
 bool WindowTimer::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,18 +1,18 @@
 #include "frmAbout.h"
 
+#include "Accessibility.h"
+#include "AutoSizeLabel.h"
 #include "ContactDetails.h"
+#include "EnterPressesButton.h"
 #include "FrmOrvik.h"
 #include "LabelEvents.h"
 #include "LabelFit.h"
 #include "LogoBounce.h"
 #include "SysInfoLauncher.h"
-#include "WindowTimer.h"
-#include "frmAboutLayout.h"
-#include "Accessibility.h"
-#include "AutoSizeLabel.h"
-#include "EnterPressesButton.h"
 #include "Twips.h"
 #include "WindowFont.h"
+#include "WindowTimer.h"
+#include "frmAboutLayout.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -87,7 +87,8 @@ frmAbout::frmAbout()
     // After the buttons, Tab goes through the labels that act, in the order
     // of their places in the layout.
     QWidget *previous = CmdSysInfo;
-    for (QWidget *label : std::initializer_list<QWidget *>{LblClose, LblOrvik, LblWS, LblFB, LblTW, LblNext}) {
+    for (QWidget *label :
+         std::initializer_list<QWidget *> {LblClose, LblOrvik, LblWS, LblFB, LblTW, LblNext}) {
         setTabOrder(previous, label);
         previous = label;
     }
@@ -133,7 +134,10 @@ void frmAbout::Form_Unload(bool &)
     Timer1->setEnabled(false);
 }
 
-void frmAbout::Form_MouseMove() { links_.backgroundReset(); }
+void frmAbout::Form_MouseMove()
+{
+    links_.backgroundReset();
+}
 
 void frmAbout::changeEvent(QEvent *event)
 {
@@ -144,7 +148,10 @@ void frmAbout::changeEvent(QEvent *event)
         fitLabelsBesideNeighbours(this, {PicIcon});
 }
 
-void frmAbout::PicIcon_MouseMove() { Timer1->setEnabled(false); }
+void frmAbout::PicIcon_MouseMove()
+{
+    Timer1->setEnabled(false);
+}
 
 // Windows tells a control that slides under a resting pointer that the
 // pointer moved over it; X does not, so after each step the logo looks for
@@ -157,21 +164,45 @@ void frmAbout::stopUnderRestingPointer()
         PicIcon_MouseMove();
 }
 
-void frmAbout::CmdOK_Click() { unload(); }
+void frmAbout::CmdOK_Click()
+{
+    unload();
+}
 
-void frmAbout::CmdSysInfo_Click() { SysInfoLauncher().StartSysInfo(); }
+void frmAbout::CmdSysInfo_Click()
+{
+    SysInfoLauncher().StartSysInfo();
+}
 
-void frmAbout::LblClose_Click() { unload(); }
+void frmAbout::LblClose_Click()
+{
+    unload();
+}
 
-void frmAbout::LblNext_Click() { DefaultInstance<FrmOrvik>::show(); }
+void frmAbout::LblNext_Click()
+{
+    DefaultInstance<FrmOrvik>::show();
+}
 
-void frmAbout::LblOrvik_Click() { DefaultInstance<FrmOrvik>::show(); }
+void frmAbout::LblOrvik_Click()
+{
+    DefaultInstance<FrmOrvik>::show();
+}
 
-void frmAbout::LblFB_Click() { OpenWebSite(contact::kMakerFacebookAddress); }
+void frmAbout::LblFB_Click()
+{
+    OpenWebSite(contact::kMakerFacebookAddress);
+}
 
-void frmAbout::LblTW_Click() { OpenWebSite(contact::kMakerTwitterAddress); }
+void frmAbout::LblTW_Click()
+{
+    OpenWebSite(contact::kMakerTwitterAddress);
+}
 
-void frmAbout::LblWS_Click() { OpenWebSite(contact::kMakerWebSite); }
+void frmAbout::LblWS_Click()
+{
+    OpenWebSite(contact::kMakerWebSite);
+}
 
 void frmAbout::paintSurface(QPainter &painter)
 {

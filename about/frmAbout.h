@@ -34,8 +34,8 @@ public:
     // Controls, named as in the layout.
     QLabel *PicIcon = nullptr;
     QPushButton *CmdOK, *CmdSysInfo;
-    AutoSizeLabel *LblNext, *LblTW, *LblFB, *Label4, *Label3, *LblWS, *Label2, *LblOrvik, *Label1,
-        *LblClose, *lblTitle, *lblVersion;
+    AutoSizeLabel *LblNext, *LblTW, *LblFB, *Label4, *Label3, *LblWS, *Label2, *LblOrvik, *Label1, *LblClose,
+            *lblTitle, *lblVersion;
     QLabel *lblDescription, *lblDisclaimer;
     WindowTimer *Timer1;
 

@@ -11,9 +11,9 @@ namespace commandline {
 
 namespace {
 
-const QStringList kInformationOptions{QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
-                                      QStringLiteral("--help-all"), QStringLiteral("-v"),
-                                      QStringLiteral("--version")};
+const QStringList kInformationOptions {QStringLiteral("-h"), QStringLiteral("--help"),
+                                       QStringLiteral("-?"), QStringLiteral("--help-all"),
+                                       QStringLiteral("-v"), QStringLiteral("--version")};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ int answerInformation(int argc, char **argv)
     // Qt's own options are single-dash words, such as -platform.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Shows a message or starts a program after a countdown."));
+            QStringLiteral("Shows a message or starts a program after a countdown."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("platform"),

@@ -1,12 +1,12 @@
 #include "CommandLine.h"
 #include "Form.h"
+#include "FrmMain.h"
 #include "PlatformChoice.h"
+#include "ProgramExit.h"
 #include "ProgramProcess.h"
 #include "WindowCentring.h"
 #include "WindowFont.h"
 #include "WindowFront.h"
-#include "FrmMain.h"
-#include "ProgramExit.h"
 
 #include <QApplication>
 

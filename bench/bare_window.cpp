@@ -16,7 +16,7 @@ namespace {
 
 class ReleaseWatcher : public QObject {
 public:
-    explicit ReleaseWatcher(QTimer *timer) : timer_(timer) {}
+    explicit ReleaseWatcher(QTimer *timer) : timer_(timer) { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -46,7 +46,8 @@ int main(int argc, char *argv[])
     tick.setInterval(1000);
     int count = 0;
     QObject::connect(&tick, &QTimer::timeout, label, [label, &count] {
-        label->setText(QStringLiteral("Time Remaining for Task 00:00:%1").arg(++count % 60, 2, 10, QLatin1Char('0')));
+        label->setText(QStringLiteral("Time Remaining for Task 00:00:%1")
+                               .arg(++count % 60, 2, 10, QLatin1Char('0')));
     });
     if (args.contains(QStringLiteral("--tick")))
         tick.start();

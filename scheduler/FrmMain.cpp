@@ -1,25 +1,25 @@
 #include "FrmMain.h"
 
-#include "KeyboardAccess.h"
-#include "AutoSizeLabel.h"
-#include "Layout.h"
-#include "MessageBox.h"
-#include "Twips.h"
-#include "WindowFront.h"
-#include "WindowIcon.h"
-#include "PeriodField.h"
-#include "UpDown.h"
-#include "WindowFont.h"
 #include "ActionChooser.h"
+#include "AutoSizeLabel.h"
 #include "BatchLauncher.h"
-#include "ProgramPath.h"
 #include "Countdown.h"
 #include "FrmMainAccessibility.h"
 #include "FrmMainLayout.h"
+#include "KeyboardAccess.h"
+#include "Layout.h"
+#include "MessageBox.h"
+#include "PeriodField.h"
 #include "PeriodFields.h"
 #include "ProgramBrowse.h"
 #include "ProgramExit.h"
+#include "ProgramPath.h"
 #include "TransientWindows.h"
+#include "Twips.h"
+#include "UpDown.h"
+#include "WindowFont.h"
+#include "WindowFront.h"
+#include "WindowIcon.h"
 #include "WindowSurfacing.h"
 #include "frmAbout.h"
 
@@ -52,8 +52,9 @@ constexpr int kFrameIntervalMs = 16;
 }  // namespace
 
 FrmMain::FrmMain()
-    : Form(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : Form(nullptr,
+           Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kAppTitle);
     setWindowIcon(pictureIcon(kAppIconFile, "PNG"));
@@ -109,13 +110,14 @@ FrmMain::FrmMain()
     outerHeightTwips_ = kFrmMainOuterHeightAtOpen;
 
     launcher_ = new BatchLauncher(Timer3, this);
-    countdown_ = new Countdown({CmdOK, Lbl, Timer, Txt1, OpSP, TxtPrg, TxtMTitle, TxtMText},
-                               [this](bool state) { ED(state); }, launcher_, this);
+    countdown_ = new Countdown(
+            {CmdOK, Lbl, Timer, Txt1, OpSP, TxtPrg, TxtMTitle, TxtMText}, [this](bool state) { ED(state); },
+            launcher_, this);
 
     actionChooser_ = new ActionChooser(
-        {OpSP, OpDM, LblPrg, TxtPrg, CmdPrg, LblMTitle, TxtMTitle, LblMText, TxtMText, Frame1, Lbl, CmdOK,
-         Timer1, Timer2},
-        {[this] { return outerHeightTwips(); }, [this](double h) { setOuterHeightTwips(h); }}, this);
+            {OpSP, OpDM, LblPrg, TxtPrg, CmdPrg, LblMTitle, TxtMTitle, LblMText, TxtMText, Frame1, Lbl, CmdOK,
+             Timer1, Timer2},
+            {[this] { return outerHeightTwips(); }, [this](double h) { setOuterHeightTwips(h); }}, this);
     periodFields_ = new PeriodFields(Txt1, UD1, this);
     browse_ = new ProgramBrowse(this, TxtPrg, this);
 
@@ -169,8 +171,9 @@ void FrmMain::Form_Unload(bool &cancel)
 
 void FrmMain::ED(bool state)
 {
-    for (QWidget *control : std::initializer_list<QWidget *>{
-             Frame1, OpSP, LblPrg, TxtPrg, CmdPrg, OpDM, LblMTitle, TxtMTitle, LblMText, TxtMText, Frame2})
+    for (QWidget *control :
+         std::initializer_list<QWidget *> {Frame1, OpSP, LblPrg, TxtPrg, CmdPrg, OpDM, LblMTitle, TxtMTitle,
+                                           LblMText, TxtMText, Frame2})
         control->setEnabled(state);
     for (int i = 0; i < 3; ++i) {
         Lbl1[i]->setEnabled(state);

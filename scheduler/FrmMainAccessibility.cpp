@@ -17,8 +17,7 @@ void describeFrmMainForAccessibility(const FrmMainSpoken &form)
         if (QWidget *field = label->buddy())
             field->setAccessibleName(accessibility::spokenCaption(label->text()));
 
-    const QString units[3] = {QStringLiteral("Hours"), QStringLiteral("Minutes"),
-                              QStringLiteral("Seconds")};
+    const QString units[3] = {QStringLiteral("Hours"), QStringLiteral("Minutes"), QStringLiteral("Seconds")};
     for (int i = 0; i < 3; ++i) {
         const QString field = accessibility::spokenCaption(form.periodLabels[i]->text());
         form.periodFields[i]->setAccessibleDescription(units[i]);

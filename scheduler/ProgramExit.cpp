@@ -1,12 +1,11 @@
 #include "ProgramExit.h"
 
-#include "Services.h"
 #include "Countdown.h"
+#include "Services.h"
 
 #include <QSessionManager>
 
-ProgramExit::ProgramExit(const Countdown &countdown, QObject *parent)
-    : QObject(parent), countdown_(countdown)
+ProgramExit::ProgramExit(const Countdown &countdown, QObject *parent) : QObject(parent), countdown_(countdown)
 {
 }
 
@@ -16,7 +15,7 @@ bool ProgramExit::userLetsTheTaskGo()
         return true;
     // The countdown keeps running while the question is open.
     return services().messageBox->show(confirmation(Countdown::kCancelQuestion, QStringLiteral("Cancel")))
-           == MsgResult::Yes;
+            == MsgResult::Yes;
 }
 
 void ProgramExit::CmdExit_Click()

@@ -1,9 +1,9 @@
 #include "WindowSurfacing.h"
 
-#include "FrmOrvik.h"
-#include "frmAbout.h"
 #include "Form.h"
+#include "FrmOrvik.h"
 #include "Services.h"
+#include "frmAbout.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,8 +27,7 @@ bool isFormWindow(QWindow *window)
 
 }  // namespace
 
-WindowSurfacing::WindowSurfacing(QWidget *mainWindow, QObject *parent)
-    : QObject(parent), main_(mainWindow)
+WindowSurfacing::WindowSurfacing(QWidget *mainWindow, QObject *parent) : QObject(parent), main_(mainWindow)
 {
     main_->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowSurfacing::focusWindowChanged);

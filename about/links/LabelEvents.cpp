@@ -61,7 +61,6 @@ bool LabelEvents::eventFilter(QObject *watched, QEvent *event)
             clicked_();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -33,7 +33,8 @@ int rightLimit(const QWidget *form, const QWidget *label, const QList<const QWid
     int limit = form->width();
     for (const QObject *child : form->children()) {
         const auto *other = qobject_cast<const QWidget *>(child);
-        if (!other || other == label || other->isWindow() || ignored.contains(other) || !isNeighbourKind(other))
+        if (!other || other == label || other->isWindow() || ignored.contains(other)
+            || !isNeighbourKind(other))
             continue;
         const QRect place = other->geometry();
         if (place.left() > box.left() && place.top() <= box.bottom() && place.bottom() >= box.top())
@@ -42,7 +43,10 @@ int rightLimit(const QWidget *form, const QWidget *label, const QList<const QWid
     return limit;
 }
 
-bool fits(const QWidget *label, int limit) { return label->geometry().right() < limit; }
+bool fits(const QWidget *label, int limit)
+{
+    return label->geometry().right() < limit;
+}
 
 // What a label had before it was fitted: a font of its own, or the window's.
 const char *const kOwnFontBeforeFit = "fontBeforeFit";

@@ -1,8 +1,8 @@
 #include "LabelKeys.h"
 
+#include "EnterPressesButton.h"
 #include "LabelEvents.h"
 #include "LabelLooks.h"
-#include "EnterPressesButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +15,10 @@ struct Look {
     bool operator==(const Look &other) const { return font == other.font && colour == other.colour; }
 };
 
-Look lookOf(const QLabel *label) { return {label->font(), textColour(label)}; }
+Look lookOf(const QLabel *label)
+{
+    return {label->font(), textColour(label)};
+}
 
 class LabelKeyFilter : public QObject {
 public:
@@ -50,8 +53,7 @@ protected:
                 setTextColour(label_, before_.colour);
             }
             return false;
-        default:
-            return false;
+        default: return false;
         }
     }
 

@@ -25,8 +25,7 @@ void applyLabelLooks(const LayoutBuilder &layout, const QList<LabelLook> &looks)
         Q_ASSERT_X(label, "applyLabelLooks", qPrintable(look.name));
         if (!look.fontFamily.isEmpty())
             label->setFont(layoutFont(look.fontFamily, look.points, look.bold));
-        setTextColour(label, look.colour.isValid() ? look.colour
-                                                   : label->palette().color(look.themeRole));
+        setTextColour(label, look.colour.isValid() ? look.colour : label->palette().color(look.themeRole));
         label->setToolTip(look.toolTip);
     }
     // Auto-sized labels follow the text they show now.
@@ -42,7 +41,10 @@ void setTextColour(QWidget *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-QColor textColour(const QWidget *label) { return label->palette().color(QPalette::WindowText); }
+QColor textColour(const QWidget *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
 
 void setFontPoints(QWidget *label, double points)
 {

@@ -10,13 +10,13 @@ class QWidget;
 
 // What a label shows beyond its place in the layout.
 struct LabelLook {
-    QString name{};
-    QString fontFamily{};  // empty: the window font
+    QString name {};
+    QString fontFamily {};  // empty: the window font
     double points = 0;
     bool bold = true;
-    QColor colour{};  // invalid: the theme's colour for `themeRole`
+    QColor colour {};  // invalid: the theme's colour for `themeRole`
     QPalette::ColorRole themeRole = QPalette::ButtonText;
-    QString toolTip{};
+    QString toolTip {};
 };
 
 // Every label of the layout becomes transparent plain text; those listed in

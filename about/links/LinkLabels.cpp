@@ -1,15 +1,14 @@
 #include "LinkLabels.h"
 
+#include "Accessibility.h"
 #include "LabelEvents.h"
 #include "LabelKeys.h"
 #include "LabelLooks.h"
-#include "Accessibility.h"
 #include "Services.h"
 
 #include <QLabel>
 
-LinkLabels::LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs,
-                       std::function<void()> extraResetStep)
+LinkLabels::LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs, std::function<void()> extraResetStep)
     : links_(std::move(links)), glyphs_(std::move(glyphs)), extraResetStep_(std::move(extraResetStep))
 {
     // Screen readers see links as links and glyphs as buttons named by their

@@ -14,17 +14,16 @@ class QLabel;
 // the only record of which one is hot.
 class LinkLabels {
 public:
-    static inline const QColor kLinkColour{0, 0, 255};
-    static inline const QColor kGlyphColour{255, 255, 255};
-    static inline const QColor kGlyphHotColour{255, 0, 0};
+    static inline const QColor kLinkColour {0, 0, 255};
+    static inline const QColor kGlyphColour {255, 255, 255};
+    static inline const QColor kGlyphHotColour {255, 0, 0};
     static constexpr double kGlyphHotPoints = 12;
     static constexpr double kGlyphRestPoints = 10;
 
     LinkLabels() = default;
     // `links` in the order the load step colours them; `extraResetStep` runs
     // last in every background reset.
-    LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs,
-               std::function<void()> extraResetStep = {});
+    LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs, std::function<void()> extraResetStep = {});
 
     // The load step: every link turns blue, in order.
     void colourLinks() const;

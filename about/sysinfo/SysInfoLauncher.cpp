@@ -1,8 +1,8 @@
 #include "SysInfoLauncher.h"
 
-#include "SysInfoLookup.h"
 #include "RuntimeError.h"
 #include "Services.h"
+#include "SysInfoLookup.h"
 
 #include <stdexcept>
 
@@ -17,9 +17,9 @@ bool SysInfoLauncher::GetKeyValue(quint32 root, const QString &keyPath, const QS
 {
     std::string text = valueText.toLocal8Bit().toStdString();
     try {
-        const bool read = sysinfo::getKeyValue(*services().registry, root,
-                                               keyPath.toLocal8Bit().toStdString(),
-                                               valueName.toLocal8Bit().toStdString(), text);
+        const bool read =
+                sysinfo::getKeyValue(*services().registry, root, keyPath.toLocal8Bit().toStdString(),
+                                     valueName.toLocal8Bit().toStdString(), text);
         valueText = QString::fromLocal8Bit(text);
         return read;
     } catch (const std::invalid_argument &error) {
@@ -44,6 +44,5 @@ void SysInfoLauncher::StartSysInfo()
     } catch (...) {
         // Whatever went wrong, the user only hears that the tool is unavailable.
     }
-    services().messageBox->show(
-        {kUnavailable, kAppTitle, MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+    services().messageBox->show({kUnavailable, kAppTitle, MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
 }

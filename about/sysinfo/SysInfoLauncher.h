@@ -13,6 +13,5 @@ public:
     // Reads one value as text. True when the key opened and the value was read,
     // whatever its type; False (and `valueText` emptied) otherwise. Throws
     // RuntimeError for a value of no bytes. The key is closed on every way out.
-    bool GetKeyValue(quint32 root, const QString &keyPath, const QString &valueName,
-                     QString &valueText);
+    bool GetKeyValue(quint32 root, const QString &keyPath, const QString &valueName, QString &valueText);
 };

@@ -25,9 +25,7 @@ void convertValue(std::uint32_t type, const std::string &kept, std::string &valu
 {
     static const char digits[] = "0123456789ABCDEF";
     switch (type) {
-    case reg::TypeText:
-        valueText = kept;
-        break;
+    case reg::TypeText: valueText = kept; break;
     case reg::TypeNumber:
         // Low byte first, so the last byte gives the leading digits; each
         // byte without leading zeros.
@@ -39,8 +37,7 @@ void convertValue(std::uint32_t type, const std::string &kept, std::string &valu
         }
         valueText = "&h" + valueText;
         break;
-    default:
-        break;  // other types are not text we can use
+    default: break;  // other types are not text we can use
     }
 }
 
@@ -77,11 +74,11 @@ std::optional<Tool> findTool(Registry &registry, const NormalFileTest &isNormalF
 {
     std::string toolPath;
     if (getKeyValue(registry, reg::LocalMachine, kToolKey, kToolValue, toolPath))
-        return Tool{toolPath, false};
+        return Tool {toolPath, false};
     if (getKeyValue(registry, reg::LocalMachine, kFolderKey, kFolderValue, toolPath)) {
         std::string candidate = toolPath + kToolFile;
         if (isNormalFile(candidate))
-            return Tool{std::move(candidate), true};
+            return Tool {std::move(candidate), true};
     }
     return std::nullopt;
 }

@@ -4,9 +4,9 @@
 
 #include "Form.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
@@ -36,7 +36,7 @@ public:
 const SpokenAs *spokenAs(const QObject *object)
 {
     return dynamic_cast<const SpokenAs *>(
-        object->findChild<QObject *>(SpokenAs::kObjectName, Qt::FindDirectChildrenOnly));
+            object->findChild<QObject *>(SpokenAs::kObjectName, Qt::FindDirectChildrenOnly));
 }
 
 SpokenAs &spokenAsOf(QObject *object)
@@ -62,7 +62,7 @@ QString labelName(const QLabel *label)
 
 class ClickableLabel : public QAccessibleWidget {
 public:
-    ClickableLabel(QLabel *label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+    ClickableLabel(QLabel *label, QAccessible::Role role) : QAccessibleWidget(label, role) { }
 
     QString text(QAccessible::Text t) const override
     {
@@ -71,7 +71,8 @@ public:
             const QString description = QAccessibleWidget::text(t);
             return description == text(QAccessible::Name) ? QString() : description;
         }
-        return t == QAccessible::Name ? labelName(static_cast<QLabel *>(widget())) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? labelName(static_cast<QLabel *>(widget()))
+                                      : QAccessibleWidget::text(t);
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -90,18 +91,19 @@ public:
 
 class StatusLine : public QAccessibleWidget {
 public:
-    explicit StatusLine(QLabel *label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+    explicit StatusLine(QLabel *label) : QAccessibleWidget(label, QAccessible::StatusBar) { }
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? labelName(static_cast<QLabel *>(widget())) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? labelName(static_cast<QLabel *>(widget()))
+                                      : QAccessibleWidget::text(t);
     }
 };
 
 // A window whose controls may leave some out for screen readers.
 class FormWindow : public QAccessibleWidget {
 public:
-    FormWindow(QWidget *form, QAccessible::Role role) : QAccessibleWidget(form, role) {}
+    FormWindow(QWidget *form, QAccessible::Role role) : QAccessibleWidget(form, role) { }
 
     int childCount() const override { return int(shownChildren().size()); }
     QAccessibleInterface *child(int index) const override { return shownChildren().value(index); }
@@ -156,7 +158,8 @@ protected:
         auto *control = static_cast<QWidget *>(watched);
         // A spin box's editor is part of the spin box, not a control of its own.
         if (!control->isWindow() && qobject_cast<Form *>(control->window())
-            && !hiddenFromScreenReaders(control) && !qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
+            && !hiddenFromScreenReaders(control)
+            && !qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
             renew(control);
         return false;
     }
@@ -224,7 +227,7 @@ void installUpdateFilter()
 // entry, though the user changed nothing. The selection goes quietly.
 class QuietSelectionLoss : public QObject {
 public:
-    QuietSelectionLoss(QLineEdit *field, QObject *parent) : QObject(parent), field_(field) {}
+    QuietSelectionLoss(QLineEdit *field, QObject *parent) : QObject(parent), field_(field) { }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -233,7 +236,8 @@ protected:
             return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         // The reasons for which Qt's line edit keeps its selection.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !field_->hasSelectedText())
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+            || !field_->hasSelectedText())
             return false;
         quietSelectionOf = field_;
         field_->deselect();
@@ -253,7 +257,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     const SpokenAs *spoken = spokenAs(object);
     const std::optional<QAccessible::Role> role = spoken ? spoken->role : std::nullopt;
     if (widget->isWindow() && qobject_cast<Form *>(widget))
-        return new FormWindow(widget, role == QAccessible::Dialog ? QAccessible::Dialog : QAccessible::Window);
+        return new FormWindow(widget,
+                              role == QAccessible::Dialog ? QAccessible::Dialog : QAccessible::Window);
     if (role == QAccessible::StatusBar)
         return new StatusLine(static_cast<QLabel *>(widget));
     if (role)

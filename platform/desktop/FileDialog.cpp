@@ -46,8 +46,7 @@ protected:
             if (files->lastModified(left) != files->lastModified(right))
                 return files->lastModified(left) < files->lastModified(right);
             break;
-        default:
-            break;
+        default: break;
         }
         const QString leftName = files->fileName(left), rightName = files->fileName(right);
         if (const int byName = names_.compare(leftName, rightName))

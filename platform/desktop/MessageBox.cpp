@@ -58,8 +58,7 @@ MsgResult QtMessageBox::show(const MsgBoxRequest &request)
     }
     if (request.buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(request.defaultButton == MsgResult::Yes ? QMessageBox::Yes
-                                                                      : QMessageBox::No);
+        box.setDefaultButton(request.defaultButton == MsgResult::Yes ? QMessageBox::Yes : QMessageBox::No);
         // A Yes/No box has exactly two answers; Esc and the close button mean No.
         box.setEscapeButton(QMessageBox::No);
     } else {
@@ -119,12 +118,13 @@ QString elideQuotedPath(const QString &text)
         return text;
     const QString path = text.mid(open + 1, close - open - 1);
     return text.left(open + 1) + path.left(kQuotedKept) + QChar(0x2026) + path.right(kQuotedKept)
-           + text.mid(close);
+            + text.mid(close);
 }
 
 }  // namespace
 
 MsgBoxRequest errorBox(const QString &description)
 {
-    return {elideQuotedPath(description), QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok};
+    return {elideQuotedPath(description), QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::None,
+            MsgResult::Ok};
 }

@@ -23,7 +23,7 @@ public:
     virtual ~MessageBoxService() = default;
     virtual MsgResult show(const MsgBoxRequest &request) = 0;
     // Called well before a box is due, so that showing it later is quick.
-    virtual void prepare() {}
+    virtual void prepare() { }
 };
 
 class QtMessageBox : public MessageBoxService {

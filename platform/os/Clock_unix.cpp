@@ -11,7 +11,7 @@ qint64 BootClock::milliseconds()
 #else
     constexpr clockid_t kClock = CLOCK_MONOTONIC;
 #endif
-    timespec reading{};
+    timespec reading {};
     clock_gettime(kClock, &reading);
     return static_cast<qint64>(reading.tv_sec) * 1000 + reading.tv_nsec / 1000000;
 }

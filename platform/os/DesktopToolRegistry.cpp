@@ -21,9 +21,9 @@ bool sameName(const std::string &a, const QByteArray &b)
 
 const QStringList &DesktopToolRegistry::viewers()
 {
-    static const QStringList names{
-        QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
-        QStringLiteral("cpu-x"),     QStringLiteral("lshw-gtk"),
+    static const QStringList names {
+            QStringLiteral("hardinfo2"), QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
+            QStringLiteral("cpu-x"),     QStringLiteral("lshw-gtk"),
     };
     return names;
 }
@@ -42,8 +42,8 @@ QString DesktopToolRegistry::findViewer(const QString &searchPath)
     return {};
 }
 
-std::int32_t DesktopToolRegistry::openKey(std::uint32_t root, const std::string &keyPath,
-                                          std::uint32_t, std::uint32_t, std::uintptr_t &handle)
+std::int32_t DesktopToolRegistry::openKey(std::uint32_t root, const std::string &keyPath, std::uint32_t,
+                                          std::uint32_t, std::uintptr_t &handle)
 {
     if (root != reg::LocalMachine || !sameName(keyPath, kToolKey))
         return reg::FileNotFound;
@@ -59,8 +59,7 @@ std::int32_t DesktopToolRegistry::queryValue(std::uintptr_t handle, const std::s
         return reg::InvalidHandle;
     if (!sameName(valueName, kToolValue))
         return reg::FileNotFound;
-    const QString viewer =
-        findViewer(searchPath_ ? *searchPath_ : qEnvironmentVariable("PATH"));
+    const QString viewer = findViewer(searchPath_ ? *searchPath_ : qEnvironmentVariable("PATH"));
     if (viewer.isEmpty())
         return reg::FileNotFound;
 

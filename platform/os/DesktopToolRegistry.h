@@ -23,12 +23,12 @@ public:
     // Searches the process's PATH.
     DesktopToolRegistry() = default;
     // Searches `searchPath` (folders joined by the platform's list separator) instead.
-    explicit DesktopToolRegistry(const QString &searchPath) : searchPath_(searchPath) {}
+    explicit DesktopToolRegistry(const QString &searchPath) : searchPath_(searchPath) { }
 
     std::int32_t openKey(std::uint32_t root, const std::string &keyPath, std::uint32_t options,
                          std::uint32_t access, std::uintptr_t &handle) override;
-    std::int32_t queryValue(std::uintptr_t handle, const std::string &valueName,
-                            std::uint32_t &type, char *data, std::uint32_t &size) override;
+    std::int32_t queryValue(std::uintptr_t handle, const std::string &valueName, std::uint32_t &type,
+                            char *data, std::uint32_t &size) override;
     std::int32_t closeKey(std::uintptr_t handle) override;
 
     static const QStringList &viewers();

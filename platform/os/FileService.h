@@ -9,8 +9,8 @@
 class FileHandle {
 public:
     FileHandle() = default;
-    explicit FileHandle(int fd) : fd_(fd) {}
-    FileHandle(FileHandle &&other) noexcept : fd_(other.release()) {}
+    explicit FileHandle(int fd) : fd_(fd) { }
+    FileHandle(FileHandle &&other) noexcept : fd_(other.release()) { }
     FileHandle &operator=(FileHandle &&other) noexcept;
     FileHandle(const FileHandle &) = delete;
     FileHandle &operator=(const FileHandle &) = delete;

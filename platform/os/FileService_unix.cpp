@@ -26,7 +26,10 @@ RuntimeError cannotWrite(const QString &path, const QString &reason)
     return RuntimeError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
 }
 
-QString fromLocal(const std::string &text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
+QString fromLocal(const std::string &text)
+{
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
+}
 
 FileHandle openRegular(const QString &path, regularfile::Access access)
 {
@@ -48,9 +51,10 @@ void replaceContent(const QString &path, const FileHandle &file, const QByteArra
 // that was removed or replaced meanwhile guards nothing.
 bool stillNamed(const QString &path, const FileHandle &file)
 {
-    struct stat named {}, open {};
+    struct stat named {
+    }, open {};
     return ::lstat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(file.fd(), &open) == 0
-           && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+            && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 bool tryLock(const FileHandle &file)
@@ -117,7 +121,8 @@ FileService::Rewrite DiskFileService::rewriteTextFileIf(const QString &path, con
                                                         const QStringList &lines)
 {
     std::string reason;
-    const int fd = regularfile::open(QFile::encodeName(path).constData(), regularfile::Access::ReadWrite, reason);
+    const int fd =
+            regularfile::open(QFile::encodeName(path).constData(), regularfile::Access::ReadWrite, reason);
     if (fd < 0) {
         if (errno == ENOENT)
             return Rewrite::NotOurs;

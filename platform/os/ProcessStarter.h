@@ -12,8 +12,8 @@ enum class WindowMode { Hidden, Shown };
 class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
-    virtual void start(const QString &program, const QStringList &arguments,
-                       const QString &workingFolder, WindowMode mode) = 0;
+    virtual void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                       WindowMode mode) = 0;
     // Starts a whole command line as the system reads one: on Windows its
     // first word (quoted when it holds blanks) is the program and the rest its
     // arguments. Elsewhere there is no such line, and the text names the
@@ -32,12 +32,11 @@ public:
 
 class DetachedProcessStarter : public ProcessStarter {
 public:
-    void start(const QString &program, const QStringList &arguments,
-               const QString &workingFolder, WindowMode mode) override;
-    void startCommandLine(const QString &commandLine, const QString &workingFolder,
-                          WindowMode mode) override;
+    void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+               WindowMode mode) override;
+    void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowMode mode) override;
 #ifndef _WIN32
-    void startInheriting(const QString &program, const QStringList &arguments,
-                         const QString &workingFolder, const QList<int> &inherited) override;
+    void startInheriting(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                         const QList<int> &inherited) override;
 #endif
 };

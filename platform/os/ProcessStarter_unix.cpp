@@ -24,8 +24,7 @@ namespace {
 
 void writeErrno(int fd, int error)
 {
-    while (::write(fd, &error, sizeof error) < 0 && errno == EINTR) {
-    }
+    while (::write(fd, &error, sizeof error) < 0 && errno == EINTR) { }
 }
 
 // In a child between fork and exec: every descriptor from 3 on closes on exec.
@@ -49,14 +48,14 @@ void spawnDetached(const QString &program, const QStringList &arguments, const Q
 {
     const auto failure = [&](int error) {
         return RuntimeError(QStringLiteral("Cannot start \"%1\": %2")
-                                .arg(program, QString::fromLocal8Bit(std::strerror(error))));
+                                    .arg(program, QString::fromLocal8Bit(std::strerror(error))));
     };
 
     // Everything the children need is made before fork: after it, only
     // async-signal-safe calls.
     const QByteArray path = QFile::encodeName(program);
     const QByteArray folder = QFile::encodeName(workingFolder);
-    QList<QByteArray> argBytes{path};
+    QList<QByteArray> argBytes {path};
     for (const QString &argument : arguments)
         argBytes << argument.toLocal8Bit();
     std::vector<char *> argv;
@@ -115,12 +114,10 @@ void spawnDetached(const QString &program, const QStringList &arguments, const Q
     }
     // The middle process ends at once; the program is nobody's child of ours.
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     int error = 0;
     ssize_t got;
-    while ((got = ::read(started[0], &error, sizeof error)) < 0 && errno == EINTR) {
-    }
+    while ((got = ::read(started[0], &error, sizeof error)) < 0 && errno == EINTR) { }
     ::close(started[0]);
     if (got == static_cast<ssize_t>(sizeof error))
         throw failure(error);
@@ -137,7 +134,7 @@ void DetachedProcessStarter::start(const QString &program, const QStringList &ar
         path = QStandardPaths::findExecutable(program);
         if (path.isEmpty())
             throw RuntimeError(QStringLiteral("Cannot start \"%1\": %2")
-                                   .arg(program, QString::fromLocal8Bit(std::strerror(ENOENT))));
+                                       .arg(program, QString::fromLocal8Bit(std::strerror(ENOENT))));
     }
     // Shown or hidden, a program started here holds no pipe or terminal of
     // ours, as one started from the desktop holds none of the desktop's.
@@ -152,9 +149,8 @@ void DetachedProcessStarter::startInheriting(const QString &program, const QStri
 
 #endif
 
-void DetachedProcessStarter::startCommandLine(const QString &commandLine,
-                                              const QString &workingFolder, WindowMode mode)
+void DetachedProcessStarter::startCommandLine(const QString &commandLine, const QString &workingFolder,
+                                              WindowMode mode)
 {
     start(commandLine, {}, workingFolder, mode);
 }
-

@@ -29,8 +29,8 @@ void DetachedProcessStarter::start(const QString &program, const QStringList &ar
 
 // QProcess would quote a text with blanks as one program name; the system
 // reads the line itself instead.
-void DetachedProcessStarter::startCommandLine(const QString &commandLine,
-                                              const QString &workingFolder, WindowMode mode)
+void DetachedProcessStarter::startCommandLine(const QString &commandLine, const QString &workingFolder,
+                                              WindowMode mode)
 {
     try {
         win32::startCommandLine(commandLine.toStdWString(),

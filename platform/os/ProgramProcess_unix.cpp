@@ -50,13 +50,13 @@ void endOnStopSignals(std::function<void()> end)
         return;  // the signals keep their default: the program still ends
     signalPipe = ends[1];
     auto *notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd = ends[0], end = std::move(end)] {
-        unsigned char bytes[16];
-        while (::read(readEnd, bytes, sizeof bytes) > 0) {
-        }
-        end();
-    });
-    struct sigaction action {};
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [readEnd = ends[0], end = std::move(end)] {
+                         unsigned char bytes[16];
+                         while (::read(readEnd, bytes, sizeof bytes) > 0) { }
+                         end();
+                     });
+    struct sigaction action { };
     action.sa_handler = onStopSignal;
     ::sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

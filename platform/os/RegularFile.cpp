@@ -2,8 +2,8 @@
 
 #ifndef _WIN32
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
@@ -48,7 +48,7 @@ const char *refusal(const struct stat &info)
 
 bool isOwnRegularFile(int fd, Access access, std::string &reason)
 {
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         reason = std::strerror(errno);
         return false;
@@ -72,7 +72,7 @@ bool isOwnRegularFile(int fd, Access access, std::string &reason)
 int open(const char *path, Access access, std::string &reason)
 {
     // A look before opening: opening a device can have effects of its own.
-    struct stat before {};
+    struct stat before { };
     if (::lstat(path, &before) == 0) {
         if (const char *why = refusal(before))
             return fail(reason, why);
@@ -143,7 +143,7 @@ bool replaceContent(int fd, const std::string &bytes, std::string &reason)
     // Overwritten in place and cut to size afterwards, never emptied first:
     // a write that fails (a full disk) puts the old bytes back, which need
     // no new room.
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         reason = std::strerror(errno);
         return false;
@@ -157,7 +157,8 @@ bool replaceContent(int fd, const std::string &bytes, std::string &reason)
             (void)::ftruncate(fd, info.st_size);
         return false;
     }
-    if (static_cast<off_t>(bytes.size()) != info.st_size && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+    if (static_cast<off_t>(bytes.size()) != info.st_size
+        && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
         reason = std::strerror(errno);
         return false;
     }

@@ -8,7 +8,9 @@
 class RuntimeError : public std::runtime_error {
 public:
     explicit RuntimeError(const QString &description)
-        : std::runtime_error(description.toStdString()), description_(description) {}
+        : std::runtime_error(description.toStdString()), description_(description)
+    {
+    }
     const QString &description() const { return description_; }
 
 private:

@@ -29,14 +29,17 @@ bool encode(unsigned codePage, const std::wstring &text, std::string &bytes)
     bytes.resize(static_cast<size_t>(size));
     WideCharToMultiByte(codePage, flags, text.data(), length, bytes.data(), size, nullptr, nullptr);
     std::wstring back(text.size(), L'\0');
-    const int backSize = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size,
-                                             back.data(), length);
+    const int backSize =
+            MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, back.data(), length);
     return backSize == length && back == text;
 }
 
 }  // namespace
 
-unsigned interpreterCodePage() { return GetOEMCP(); }
+unsigned interpreterCodePage()
+{
+    return GetOEMCP();
+}
 
 std::string toInterpreterCodePage(const std::wstring &text)
 {
@@ -46,8 +49,7 @@ std::string toInterpreterCodePage(const std::wstring &text)
         return bytes;
     // Name the first character that does not fit (a surrogate pair is one).
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t length =
-            (IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size()) ? 2 : 1;
+        const std::size_t length = (IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size()) ? 2 : 1;
         const std::wstring character = text.substr(i, length);
         std::string ignored;
         if (!encode(codePage, character, ignored))

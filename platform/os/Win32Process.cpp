@@ -12,20 +12,20 @@ std::string toUtf8(const std::wstring &text)
 {
     if (text.empty())
         return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
     std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
-                        size, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
+                        nullptr);
     return bytes;
 }
 
 std::string errorText(unsigned long code)
 {
     wchar_t *buffer = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                                | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, reinterpret_cast<wchar_t *>(&buffer), 0, nullptr);
     std::wstring text = length ? std::wstring(buffer, length) : std::wstring();
     LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
@@ -38,22 +38,21 @@ std::string errorText(unsigned long code)
 namespace {
 
 // `application` null: the system takes the program from the line's first word.
-void start(const wchar_t *application, const std::wstring &commandLine,
-           const std::wstring &workingFolder, bool hidden, const std::wstring &named)
+void start(const wchar_t *application, const std::wstring &commandLine, const std::wstring &workingFolder,
+           bool hidden, const std::wstring &named)
 {
-    STARTUPINFOW startup{};
+    STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = hidden ? SW_HIDE : SW_SHOWNORMAL;
-    PROCESS_INFORMATION process{};
+    PROCESS_INFORMATION process {};
 
     // CreateProcessW may write into the command line it is given.
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
     const DWORD flags = hidden ? CREATE_NO_WINDOW : 0;
     if (!CreateProcessW(application, line.data(), nullptr, nullptr, FALSE, flags, nullptr,
-                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup,
-                        &process)) {
+                        workingFolder.empty() ? nullptr : workingFolder.c_str(), &startup, &process)) {
         const DWORD error = GetLastError();
         throw std::runtime_error("Cannot start \"" + toUtf8(named) + "\": " + errorText(error));
     }
@@ -64,8 +63,7 @@ void start(const wchar_t *application, const std::wstring &commandLine,
 
 }  // namespace
 
-void startCommandLine(const std::wstring &commandLine, const std::wstring &workingFolder,
-                      bool hidden)
+void startCommandLine(const std::wstring &commandLine, const std::wstring &workingFolder, bool hidden)
 {
     start(nullptr, commandLine, workingFolder, hidden, commandLine);
 }

@@ -18,8 +18,7 @@ namespace win32 {
 // window is shown normally and activated. Does not wait. An empty
 // `workingFolder` keeps the caller's. Throws std::runtime_error, with a UTF-8
 // description, when the program cannot be started.
-void startCommandLine(const std::wstring &commandLine, const std::wstring &workingFolder,
-                      bool hidden);
+void startCommandLine(const std::wstring &commandLine, const std::wstring &workingFolder, bool hidden);
 
 // Starts exactly the file `program` (a full path; no search, no guessing at
 // blanks) with `arguments`, as startCommandLine does otherwise.

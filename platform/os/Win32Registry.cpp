@@ -15,9 +15,8 @@ HKEY toKey(std::uint32_t root)
 
 }  // namespace
 
-std::int32_t WindowsRegistry::openKey(std::uint32_t root, const std::string &keyPath,
-                                      std::uint32_t options, std::uint32_t access,
-                                      std::uintptr_t &handle)
+std::int32_t WindowsRegistry::openKey(std::uint32_t root, const std::string &keyPath, std::uint32_t options,
+                                      std::uint32_t access, std::uintptr_t &handle)
 {
     HKEY key = nullptr;
     const LONG status = RegOpenKeyExA(toKey(root), keyPath.c_str(), options, access, &key);
@@ -31,9 +30,8 @@ std::int32_t WindowsRegistry::queryValue(std::uintptr_t handle, const std::strin
 {
     DWORD valueType = 0;
     DWORD valueSize = size;
-    const LONG status = RegQueryValueExA(reinterpret_cast<HKEY>(handle), valueName.c_str(),
-                                         nullptr, &valueType, reinterpret_cast<BYTE *>(data),
-                                         &valueSize);
+    const LONG status = RegQueryValueExA(reinterpret_cast<HKEY>(handle), valueName.c_str(), nullptr,
+                                         &valueType, reinterpret_cast<BYTE *>(data), &valueSize);
     type = valueType;
     size = valueSize;
     return status;

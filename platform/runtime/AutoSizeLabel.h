@@ -7,7 +7,7 @@
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit AutoSizeLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+    explicit AutoSizeLabel(QWidget *parent = nullptr) : QLabel(parent) { }
     void setText(const QString &text)
     {
         QLabel::setText(text);

@@ -14,7 +14,7 @@ class Form : public QWidget {
 public:
     using QWidget::QWidget;
 
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
     // Runs before the window is destroyed; setting `cancel` keeps it loaded.
     virtual void Form_Unload(bool &cancel) { (void)cancel; }
 

@@ -31,7 +31,7 @@ protected:
 
 class MenuTitleYield : public QObject {
 public:
-    MenuTitleYield(QWidget *window, QObject *parent) : QObject(parent), window_(window) {}
+    MenuTitleYield(QWidget *window, QObject *parent) : QObject(parent), window_(window) { }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override

@@ -42,12 +42,9 @@ QWidget *create(const ControlSpec &spec, QWidget *parent)
         letEnterPressButton(button);
         return button;
     }
-    case ControlKind::OptionButton:
-        return new QRadioButton(spec.caption, parent);
-    case ControlKind::Frame:
-        return new QGroupBox(spec.caption, parent);
-    case ControlKind::SpinButton:
-        return new UpDown(parent);
+    case ControlKind::OptionButton: return new QRadioButton(spec.caption, parent);
+    case ControlKind::Frame: return new QGroupBox(spec.caption, parent);
+    case ControlKind::SpinButton: return new UpDown(parent);
     case ControlKind::PictureBox: {
         auto *picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

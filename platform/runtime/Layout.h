@@ -5,9 +5,14 @@
 #include <QString>
 #include <QWidget>
 
-
 enum class ControlKind {
-    Label, TextBox, MultiLineTextBox, PushButton, OptionButton, Frame, SpinButton,
+    Label,
+    TextBox,
+    MultiLineTextBox,
+    PushButton,
+    OptionButton,
+    Frame,
+    SpinButton,
     PictureBox,    // a fixed box that shows one picture
     WrappedLabel,  // a fixed-size label whose plain text wraps inside its box
     PeriodField,   // a two-digit number field; its arrows are a SpinButton row of their own

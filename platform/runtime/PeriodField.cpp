@@ -21,7 +21,10 @@ public:
     void pass(QEvent *event) { QLineEdit::event(event); }
 };
 
-Editor *editorOf(const PeriodField *field) { return static_cast<Editor *>(field->lineEdit()); }
+Editor *editorOf(const PeriodField *field)
+{
+    return static_cast<Editor *>(field->lineEdit());
+}
 
 // The character a key press types, or -1 for keys that type nothing (arrows,
 // Delete, Home, End ...). Ctrl+letter types its control code.
@@ -62,9 +65,15 @@ PeriodField::PeriodField(QWidget *parent) : QAbstractSpinBox(parent)
     });
 }
 
-void PeriodField::setText(const QString &text) { lineEdit()->setText(text); }
+void PeriodField::setText(const QString &text)
+{
+    lineEdit()->setText(text);
+}
 
-int PeriodField::maxLength() const { return lineEdit()->maxLength(); }
+int PeriodField::maxLength() const
+{
+    return lineEdit()->maxLength();
+}
 
 int PeriodField::value() const
 {

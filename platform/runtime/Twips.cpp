@@ -4,9 +4,15 @@
 
 namespace twips {
 
-int toPx(double twips) { return static_cast<int>(std::lround(twips / kPerPixel)); }
+int toPx(double twips)
+{
+    return static_cast<int>(std::lround(twips / kPerPixel));
+}
 
-double fromPx(int px) { return px * kPerPixel; }
+double fromPx(int px)
+{
+    return px * kPerPixel;
+}
 
 QRect rect(double left, double top, double width, double height)
 {

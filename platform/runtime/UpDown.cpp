@@ -3,8 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QToolButton>
 
-UpDown::UpDown(QWidget *parent)
-    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
+UpDown::UpDown(QWidget *parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
     for (QToolButton *arrow : {up_, down_}) {
         arrow->setFocusPolicy(Qt::NoFocus);

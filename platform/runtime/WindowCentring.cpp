@@ -37,11 +37,8 @@ protected:
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Paint:
-        case QEvent::WindowActivate:
-            centreWhenFramed();
-            break;
-        default:
-            break;
+        case QEvent::WindowActivate: centreWhenFramed(); break;
+        default: break;
         }
         return false;
     }

@@ -5,8 +5,8 @@
 void installFontSubstitutes()
 {
     // Liberation Sans is metric-compatible with Arial and close to MS Sans Serif.
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                           QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")};
+    const QStringList sans {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                            QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
     QFont::insertSubstitutions(QStringLiteral("Symbol"), sans);

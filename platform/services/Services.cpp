@@ -32,4 +32,7 @@ Services &services()
     return current;
 }
 
-void resetServices() { services() = realServices(); }
+void resetServices()
+{
+    services() = realServices();
+}

@@ -12,8 +12,7 @@ bool namesPlatform(const QByteArray &arg)
 
 }  // namespace
 
-QByteArray preferred(const QByteArray &qpaPlatform, const QByteArray &display,
-                     const QList<QByteArray> &args)
+QByteArray preferred(const QByteArray &qpaPlatform, const QByteArray &display, const QList<QByteArray> &args)
 {
     if (!qpaPlatform.isEmpty())
         return {};

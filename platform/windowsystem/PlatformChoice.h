@@ -17,8 +17,7 @@ namespace platformchoice {
 
 // The platforms to try, in order, or empty to leave Qt's choice alone.
 // `args` are the command-line arguments after the program name.
-QByteArray preferred(const QByteArray &qpaPlatform, const QByteArray &display,
-                     const QList<QByteArray> &args);
+QByteArray preferred(const QByteArray &qpaPlatform, const QByteArray &display, const QList<QByteArray> &args);
 
 // The command line to hand to QApplication: argv, plus "-platform" and the
 // preferred platforms from the environment when there are any. The strings

@@ -1,6 +1,5 @@
 #include "WindowFront.h"
 
-
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
@@ -97,7 +96,7 @@ namespace {
 
 class ActivationEchoFilter : public QAbstractNativeEventFilter {
 public:
-    explicit ActivationEchoFilter(xcb_connection_t *connection) : atom_(intern(connection)) {}
+    explicit ActivationEchoFilter(xcb_connection_t *connection) : atom_(intern(connection)) { }
 
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
@@ -138,6 +137,6 @@ void trustOnlyTheWindowManagersFocus()
 
 #else
 
-void trustOnlyTheWindowManagersFocus() {}
+void trustOnlyTheWindowManagersFocus() { }
 
 #endif

@@ -124,7 +124,7 @@ private:
 
     MotifHints readMotif(xcb_window_t window)
     {
-        MotifHints hints{};
+        MotifHints hints {};
         const auto cookie = xcb_get_property(connection_, 0, window, motifAtom_, XCB_ATOM_ANY, 0, 5);
         xcb_get_property_reply_t *reply = xcb_get_property_reply(connection_, cookie, nullptr);
         if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 5 * 4)
@@ -201,7 +201,7 @@ namespace {
 // the application's icon and publishes none for the window.
 class NoIconEngine : public QIconEngine {
 public:
-    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override {}
+    void paint(QPainter *, const QRect &, QIcon::Mode, QIcon::State) override { }
     QPixmap pixmap(const QSize &, QIcon::Mode, QIcon::State) override { return {}; }
     QPixmap scaledPixmap(const QSize &, QIcon::Mode, QIcon::State, qreal) override { return {}; }
     QIconEngine *clone() const override { return new NoIconEngine; }
@@ -210,6 +210,9 @@ public:
 
 }  // namespace
 
-void withoutIcon(QWidget *window) { window->setWindowIcon(QIcon(new NoIconEngine)); }
+void withoutIcon(QWidget *window)
+{
+    window->setWindowIcon(QIcon(new NoIconEngine));
+}
 
 }  // namespace wmhints

@@ -14,8 +14,14 @@ ActionChooser::ActionChooser(const Controls &controls, WindowHeight windowHeight
     : QObject(parent), c_(controls), window_(std::move(windowHeight))
 {
     // An option's click runs whenever it becomes selected, by the user or by code.
-    connect(c_.opDM, &QRadioButton::toggled, this, [this](bool on) { if (on) OpDM_Click(); });
-    connect(c_.opSP, &QRadioButton::toggled, this, [this](bool on) { if (on) OpSP_Click(); });
+    connect(c_.opDM, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OpDM_Click();
+    });
+    connect(c_.opSP, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OpSP_Click();
+    });
     connect(c_.timer1, &QTimer::timeout, this, &ActionChooser::Timer1_Timer);
     connect(c_.timer2, &QTimer::timeout, this, &ActionChooser::Timer2_Timer);
     connect(c_.txtMText, &QPlainTextEdit::textChanged, this, &ActionChooser::TxtMText_Change);
@@ -50,9 +56,15 @@ void ActionChooser::arrange(bool programRow, double opDMTop, double lblTop)
     c_.lbl->move(c_.lbl->x(), twips::toPx(lblTop));
 }
 
-void ActionChooser::Timer1_Timer() { animate(chooserheights::grow(frameHeight_, window_.get()), c_.timer1); }
+void ActionChooser::Timer1_Timer()
+{
+    animate(chooserheights::grow(frameHeight_, window_.get()), c_.timer1);
+}
 
-void ActionChooser::Timer2_Timer() { animate(chooserheights::shrink(frameHeight_, window_.get()), c_.timer2); }
+void ActionChooser::Timer2_Timer()
+{
+    animate(chooserheights::shrink(frameHeight_, window_.get()), c_.timer2);
+}
 
 void ActionChooser::animate(const chooserheights::Step &step, QTimer *timer)
 {

@@ -6,7 +6,7 @@ Step grow(double frameHeight, double windowHeight)
 {
     if (frameHeight >= kMessageFrameHeight)
         return {kMessageFrameHeight, std::nullopt, true};
-    Step step{frameHeight + kFrameStep, std::nullopt, false};
+    Step step {frameHeight + kFrameStep, std::nullopt, false};
     if (windowHeight < kWindowGrowBound)
         step.window = windowHeight + kWindowStep;
     return step;
@@ -16,7 +16,7 @@ Step shrink(double frameHeight, double windowHeight)
 {
     if (frameHeight <= kProgramFrameHeight)
         return {kProgramFrameHeight, std::nullopt, true};
-    Step step{frameHeight - kFrameStep, std::nullopt, false};
+    Step step {frameHeight - kFrameStep, std::nullopt, false};
     if (windowHeight > kWindowShrinkBound)
         step.window = windowHeight - kWindowStep;
     return step;

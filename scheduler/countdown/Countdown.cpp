@@ -2,10 +2,10 @@
 
 #include "AutoSizeLabel.h"
 #include "PeriodField.h"
-#include "RuntimeError.h"
-#include "Services.h"
 #include "ProgramLauncher.h"
 #include "ProgramPath.h"
+#include "RuntimeError.h"
+#include "Services.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,7 +20,10 @@ Countdown::Countdown(const Controls &controls, std::function<void(bool)> enableI
 {
 }
 
-bool Countdown::isPending() const { return c_.cmdOK->text() == kPendingCaption; }
+bool Countdown::isPending() const
+{
+    return c_.cmdOK->text() == kPendingCaption;
+}
 
 void Countdown::CmdOK_Click()
 {
@@ -106,8 +109,8 @@ void Countdown::completeTask()
         launcher_->launch(c_.txtPrg->text());
     } else {
         QScopedValueRollback guard(tickBoxOpen_, true);
-        services().messageBox->show(
-            {c_.txtMText->toPlainText(), c_.txtMTitle->text(), MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+        services().messageBox->show({c_.txtMText->toPlainText(), c_.txtMTitle->text(), MsgButtons::Ok,
+                                     MsgIcon::None, MsgResult::Ok});
     }
     idleReset();
 }

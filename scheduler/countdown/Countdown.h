@@ -39,8 +39,8 @@ public:
     static inline const QString kCancelQuestion = QStringLiteral("Are you sure you want to cancel the task?");
 
     // `enableInputs` is the window's ED.
-    Countdown(const Controls &controls, std::function<void(bool)> enableInputs,
-              ProgramLauncher *launcher, QObject *parent = nullptr);
+    Countdown(const Controls &controls, std::function<void(bool)> enableInputs, ProgramLauncher *launcher,
+              QObject *parent = nullptr);
 
     void CmdOK_Click();
     void Timer_Timer();

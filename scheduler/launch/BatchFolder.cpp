@@ -36,7 +36,10 @@ BatchFolder::Places BatchFolder::current()
 
 #ifdef _WIN32
 
-unsigned BatchFolder::currentUser() { return 0; }
+unsigned BatchFolder::currentUser()
+{
+    return 0;
+}
 
 // Every copy of the program keeps the file beside itself here.
 QString BatchFolder::choose(const Places &places)
@@ -48,7 +51,10 @@ QString BatchFolder::choose(const Places &places)
 
 namespace {
 
-QString describeErrno() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString describeErrno()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 // A folder that only `user` can change: a real folder (not a link to one),
 // owned by that user, with no write access for group or others.
@@ -56,7 +62,7 @@ bool isOwnPrivateFolder(const QString &folder, uid_t user)
 {
     struct stat info;
     return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == user && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+            && info.st_uid == user && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // True when the superuser alone can change `folder` and every folder above
@@ -81,7 +87,8 @@ bool isSystemFolder(const QString &folder)
 bool isProgramFolderUsable(const BatchFolder::Places &places)
 {
     return isOwnPrivateFolder(places.programFolder, places.user)
-        && !(places.user == 0 && isSystemFolder(places.programFolder)) && places.canWrite(places.programFolder);
+            && !(places.user == 0 && isSystemFolder(places.programFolder))
+            && places.canWrite(places.programFolder);
 }
 
 // Creates `folder` with mode 0700 when missing, and refuses one that another
@@ -91,11 +98,11 @@ void makeOwnFolder(const QString &folder, uid_t user)
     const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         throw RuntimeError(QStringLiteral("Cannot create the folder \"%1\" for AppFile.bat: %2")
-                               .arg(folder, describeErrno()));
+                                   .arg(folder, describeErrno()));
     struct stat info;
     if (::lstat(name.constData(), &info) != 0)
         throw RuntimeError(QStringLiteral("Cannot use the folder \"%1\" for AppFile.bat: %2")
-                               .arg(folder, describeErrno()));
+                                   .arg(folder, describeErrno()));
     QString refusal;
     if (S_ISLNK(info.st_mode))
         refusal = QStringLiteral("it is a link, not a folder");
@@ -106,12 +113,16 @@ void makeOwnFolder(const QString &folder, uid_t user)
     else if (info.st_mode & (S_IWGRP | S_IWOTH))
         refusal = QStringLiteral("other users can write to it");
     if (!refusal.isEmpty())
-        throw RuntimeError(QStringLiteral("AppFile.bat is not written into \"%1\": %2.").arg(folder, refusal));
+        throw RuntimeError(
+                QStringLiteral("AppFile.bat is not written into \"%1\": %2.").arg(folder, refusal));
 }
 
 }  // namespace
 
-unsigned BatchFolder::currentUser() { return ::geteuid(); }
+unsigned BatchFolder::currentUser()
+{
+    return ::geteuid();
+}
 
 QString BatchFolder::choose(const Places &places)
 {
@@ -128,12 +139,12 @@ QString BatchFolder::choose(const Places &places)
     } else if (!places.dataFolder.isEmpty() && QDir::isAbsolutePath(places.dataFolder)) {
         if (!QDir().mkpath(places.dataFolder))
             throw RuntimeError(QStringLiteral("Cannot create the folder \"%1\" for AppFile.bat.")
-                                   .arg(places.dataFolder));
+                                       .arg(places.dataFolder));
         base = places.dataFolder;
     } else {
         throw RuntimeError(QStringLiteral("Cannot write AppFile.bat: the program folder \"%1\" is not this "
                                           "user's alone to write, and this user has no folder of their own.")
-                               .arg(places.programFolder));
+                                   .arg(places.programFolder));
     }
     while (base.size() > 1 && base.endsWith(u'/'))
         base.chop(1);

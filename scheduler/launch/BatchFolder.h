@@ -18,8 +18,8 @@ public:
 
     struct Places {
         QString programFolder;
-        QString runtimeFolder;  // $XDG_RUNTIME_DIR, empty when unset
-        QString dataFolder;     // $XDG_DATA_HOME when absolute, or ~/.local/share
+        QString runtimeFolder;          // $XDG_RUNTIME_DIR, empty when unset
+        QString dataFolder;             // $XDG_DATA_HOME when absolute, or ~/.local/share
         unsigned user = currentUser();  // whose folders are this user's own
         // Whether this user may create files in a folder.
         std::function<bool(const QString &folder)> canWrite;

@@ -16,5 +16,4 @@ QString batchFileLine(const QString &program);
 // its end; empty when the interpreter does not report. Throws RuntimeError
 // when the interpreter cannot be started. `program`, the path the file
 // holds, names the program in that report.
-FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen,
-                              const QString &program);
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen, const QString &program);

@@ -11,7 +11,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-QString batchFileLine(const QString &program) { return u'"' + program + u'"'; }
+QString batchFileLine(const QString &program)
+{
+    return u'"' + program + u'"';
+}
 
 // No batch interpreter here: our own runner reads the quoted path from the
 // file's first line and starts exactly that file, resolving a relative name
@@ -23,12 +26,12 @@ FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOp
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         throw RuntimeError(QStringLiteral("Cannot start the batch runner: %1")
-                               .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
     FileHandle reader(report[0]);
     const FileHandle writer(report[1]);
 
-    QList<int> inherited{writer.fd()};
-    QStringList arguments{QStringLiteral("--report-fd=%1").arg(writer.fd())};
+    QList<int> inherited {writer.fd()};
+    QStringList arguments {QStringLiteral("--report-fd=%1").arg(writer.fd())};
     if (heldOpen.isOpen()) {
         // The runner reads the very file written here, not whatever the
         // name may lead to by the time it looks.
@@ -40,4 +43,3 @@ FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOp
     services().processes->startInheriting(folder + u'/' + kBatchRunnerName, arguments, folder, inherited);
     return reader;
 }
-

@@ -3,9 +3,9 @@
 #include "BatchFolder.h"
 #include "BatchInterpreter.h"
 #include "LaunchReport.h"
+#include "ProgramPath.h"
 #include "RuntimeError.h"
 #include "Services.h"
-#include "ProgramPath.h"
 
 #include <QDir>
 #include <QTimer>
@@ -18,9 +18,7 @@ constexpr int kEmptyingTries = 10;
 
 }  // namespace
 
-BatchLauncher::BatchLauncher(QTimer *timer3, QObject *parent) : QObject(parent), timer3_(timer3)
-{
-}
+BatchLauncher::BatchLauncher(QTimer *timer3, QObject *parent) : QObject(parent), timer3_(timer3) { }
 
 QString BatchLauncher::batchFilePath()
 {
@@ -35,9 +33,9 @@ void BatchLauncher::launch(const QString &program)
     if (programpath::hasLineBreak(program))
         throw RuntimeError(QStringLiteral("Cannot start \"%1\": the program path holds a line break, "
                                           "and the batch file holds one line")
-                               .arg(program.simplified()));
+                                   .arg(program.simplified()));
     const QString batchFile = batchFilePath();
-    const QStringList lines{batchFileLine(program)};
+    const QStringList lines {batchFileLine(program)};
     FileHandle locked = services().files->writeLockedTextFile(batchFile, lines);
     FileHandle report = runBatchFileHidden(batchFile, locked, program);
     // From here on only the runner holds the lock, until it has read the line.
@@ -46,7 +44,8 @@ void BatchLauncher::launch(const QString &program)
     emptyingTries_ = 0;
     if (report.isOpen()) {
         const QString vanished =
-            QStringLiteral("Cannot start \"%1\": the batch runner ended before it started the program").arg(program);
+                QStringLiteral("Cannot start \"%1\": the batch runner ended before it started the program")
+                        .arg(program);
         auto *listener = new LaunchReport(std::move(report), vanished, this);
         connect(listener, &LaunchReport::failed, this, &BatchLauncher::programFailed);
     }

@@ -61,7 +61,8 @@ void LaunchReport::finish()
     pipe_.close();
     const QByteArray starting(runnerreport::kStarting);
     const bool started = said_.startsWith(starting);
-    const QString description = QString::fromLocal8Bit(started ? said_.mid(starting.size()) : said_).trimmed();
+    const QString description =
+            QString::fromLocal8Bit(started ? said_.mid(starting.size()) : said_).trimmed();
     deleteLater();
     if (!description.isEmpty())
         emit failed(description);

@@ -50,8 +50,7 @@ void LaunchReport::finish()
     pipe_.close();
     const QByteArray starting(win32::kStarting);
     const bool started = said_.startsWith(starting);
-    const QString description =
-        QString::fromUtf8(started ? said_.mid(starting.size()) : said_).trimmed();
+    const QString description = QString::fromUtf8(started ? said_.mid(starting.size()) : said_).trimmed();
     deleteLater();
     if (!description.isEmpty())
         emit failed(description);

@@ -8,7 +8,10 @@ namespace programpath {
 
 namespace {
 
-bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isLineBreak(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
 
 }  // namespace
 
@@ -19,11 +22,14 @@ QString lengthProblem(const QString &path)
         return {};
     return QStringLiteral("The program path is too long: it takes %1 bytes, and a program path can take "
                           "at most %2 bytes.")
-        .arg(bytes)
-        .arg(kMaxBytes);
+            .arg(bytes)
+            .arg(kMaxBytes);
 }
 
-bool hasLineBreak(const QString &path) { return std::any_of(path.cbegin(), path.cend(), isLineBreak); }
+bool hasLineBreak(const QString &path)
+{
+    return std::any_of(path.cbegin(), path.cend(), isLineBreak);
+}
 
 void dropTrailingLineBreaks(QLineEdit *field)
 {

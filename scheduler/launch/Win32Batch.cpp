@@ -53,7 +53,7 @@ bool isBatchScript(const std::wstring &program)
         return false;
     const std::wstring extension = program.substr(dot);
     return CompareStringOrdinal(extension.c_str(), -1, L".bat", -1, TRUE) == CSTR_EQUAL
-           || CompareStringOrdinal(extension.c_str(), -1, L".cmd", -1, TRUE) == CSTR_EQUAL;
+            || CompareStringOrdinal(extension.c_str(), -1, L".cmd", -1, TRUE) == CSTR_EQUAL;
 }
 
 // Why the interpreter, which ended with `exitCode` and started nothing,
@@ -62,8 +62,8 @@ std::string failureReason(const std::wstring &program, const std::wstring &folde
 {
     const bool hasFolder = program.find_first_of(L"\\/:") != std::wstring::npos;
     if (hasFolder) {
-        const bool absolute = program.size() > 1 && (program[1] == L':' || program[0] == L'\\'
-                                                     || program[0] == L'/');
+        const bool absolute =
+                program.size() > 1 && (program[1] == L':' || program[0] == L'\\' || program[0] == L'/');
         const std::wstring path = absolute ? program : folder + L"\\" + program;
         if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES)
             return errorText(GetLastError());
@@ -88,10 +88,11 @@ Joined whoJoined(HANDLE process, const std::wstring &host)
     DWORD size = MAX_PATH;
     if (!QueryFullProcessImageNameW(process, 0, image, &size))
         return Joined::NotYetKnown;
-    return CompareStringOrdinal(image, static_cast<int>(size), host.c_str(),
-                                static_cast<int>(host.size()), TRUE) == CSTR_EQUAL
-               ? Joined::ConsoleHost
-               : Joined::Program;
+    return CompareStringOrdinal(image, static_cast<int>(size), host.c_str(), static_cast<int>(host.size()),
+                                TRUE)
+                    == CSTR_EQUAL
+            ? Joined::ConsoleHost
+            : Joined::Program;
 }
 
 void writeAll(HANDLE pipe, const std::string &text)
@@ -148,8 +149,7 @@ struct Watch {
         // failure to start it.
         if (exitCode == 0 || (isBatchScript(program) && exitCode != kNotRecognised))
             return kStarting;
-        return "Cannot start \"" + toUtf8(program) + "\": " + failureReason(program, folder, exitCode)
-               + "\n";
+        return "Cannot start \"" + toUtf8(program) + "\": " + failureReason(program, folder, exitCode) + "\n";
     }
 
     // The job tells of every process that joins it (the interpreter's
@@ -180,8 +180,8 @@ struct Watch {
                 return kStarting;
             }
             const auto processId = static_cast<DWORD>(reinterpret_cast<ULONG_PTR>(detail));
-            const bool ended = message == JOB_OBJECT_MSG_EXIT_PROCESS
-                               || message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS;
+            const bool ended =
+                    message == JOB_OBJECT_MSG_EXIT_PROCESS || message == JOB_OBJECT_MSG_ABNORMAL_EXIT_PROCESS;
             if (processId == interpreterId) {
                 if (ended)
                     return oneEnded ? std::string(kStarting) : failure();
@@ -203,17 +203,16 @@ std::string batchFileBytes(const std::wstring &program)
     try {
         return toInterpreterCodePage(batchLine(program)) + "\r\n";
     } catch (const std::runtime_error &error) {
-        throw std::runtime_error("Cannot start \"" + toUtf8(program) + "\": its path holds "
-                                 + error.what());
+        throw std::runtime_error("Cannot start \"" + toUtf8(program) + "\": its path holds " + error.what());
     }
 }
 
-void *runBatchHidden(const std::wstring &folder, const std::wstring &fileName,
-                     const std::wstring &program)
+void *runBatchHidden(const std::wstring &folder, const std::wstring &fileName, const std::wstring &program)
 {
-    if (fileName.empty() || fileName.find_first_not_of(L"ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                                       L"abcdefghijklmnopqrstuvwxyz0123456789._-")
-                                != std::wstring::npos)
+    if (fileName.empty()
+        || fileName.find_first_not_of(L"ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                      L"abcdefghijklmnopqrstuvwxyz0123456789._-")
+                != std::wstring::npos)
         throw std::runtime_error("Cannot run \"" + toUtf8(fileName)
                                  + "\": a batch file's name must be a plain name");
     const std::wstring system = systemFolder();
@@ -234,29 +233,28 @@ void *runBatchHidden(const std::wstring &folder, const std::wstring &fileName,
     watch->port = CreateIoCompletionPort(INVALID_HANDLE_VALUE, nullptr, 0, 1);
     bool watched = false;
     if (watch->job && watch->port) {
-        JOBOBJECT_ASSOCIATE_COMPLETION_PORT association{};
+        JOBOBJECT_ASSOCIATE_COMPLETION_PORT association {};
         association.CompletionKey = watch->job;
         association.CompletionPort = watch->port;
         // The program may still put its own children outside the job.
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits {};
         limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_BREAKAWAY_OK;
         watched = SetInformationJobObject(watch->job, JobObjectAssociateCompletionPortInformation,
                                           &association, sizeof association)
-                  && SetInformationJobObject(watch->job, JobObjectExtendedLimitInformation,
-                                             &limits, sizeof limits);
+                && SetInformationJobObject(watch->job, JobObjectExtendedLimitInformation, &limits,
+                                           sizeof limits);
     }
 
-    STARTUPINFOW startup{};
+    STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_HIDE;
-    PROCESS_INFORMATION process{};
+    PROCESS_INFORMATION process {};
     std::wstring commandLine = L"\"" + interpreter + L"\" /d /v:off /c .\\" + fileName;
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
     if (!CreateProcessW(interpreter.c_str(), line.data(), nullptr, nullptr, FALSE,
-                        CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr, folder.c_str(), &startup,
-                        &process)) {
+                        CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr, folder.c_str(), &startup, &process)) {
         const DWORD error = GetLastError();
         CloseHandle(reportRead);
         throw failed(errorText(error));
@@ -274,8 +272,7 @@ void *runBatchHidden(const std::wstring &folder, const std::wstring &fileName,
         return reportRead;  // the watch closes its end as it goes
     }
     try {
-        std::thread([watch = std::move(watch)] { writeAll(watch->report, watch->outcome()); })
-            .detach();
+        std::thread([watch = std::move(watch)] { writeAll(watch->report, watch->outcome()); }).detach();
     } catch (const std::system_error &) {
         // No thread to watch with: the run goes on unwatched.
         writeAll(watch->report, kStarting);
@@ -294,8 +291,7 @@ bool readReport(void *pipe, std::string &said)
             return false;
         char buffer[4096];
         DWORD got = 0;
-        if (!ReadFile(pipe, buffer, available < sizeof buffer ? available : sizeof buffer, &got,
-                      nullptr))
+        if (!ReadFile(pipe, buffer, available < sizeof buffer ? available : sizeof buffer, &got, nullptr))
             return true;
         if (said.size() < kMaxReport)
             said.append(buffer, std::min<std::size_t>(got, kMaxReport - said.size()));

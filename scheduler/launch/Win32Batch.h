@@ -34,8 +34,7 @@ std::string batchFileBytes(const std::wstring &program);
 // `Cannot start "<program>": <reason>` when it ended without starting one
 // and failed; then the pipe ends. Read it with readReport; the caller closes
 // it. Throws std::runtime_error when cmd.exe cannot be started.
-void *runBatchHidden(const std::wstring &folder, const std::wstring &fileName,
-                     const std::wstring &program);
+void *runBatchHidden(const std::wstring &folder, const std::wstring &fileName, const std::wstring &program);
 
 inline constexpr char kStarting[] = "starting\n";
 

@@ -1,8 +1,8 @@
-#include "ContactDetails.h"
-#include "WindowTimer.h"
-#include "WindowFont.h"
 #include "AboutWindows.h"
+#include "ContactDetails.h"
 #include "FakeServices.h"
+#include "WindowFont.h"
+#include "WindowTimer.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -42,23 +42,36 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<QColor>("colour");  // invalid: the theme's button text
         const QColor none;
-        QTest::newRow("PicIcon") << "PicIcon" << "" << 9.75 << none;
-        QTest::newRow("CmdOK") << "CmdOK" << "&OK" << 9.75 << none;
-        QTest::newRow("CmdSysInfo") << "CmdSysInfo" << "&System Info..." << 9.75 << none;
-        QTest::newRow("LblNext") << "LblNext" << "->" << 9.75 << kWhite;
+        QTest::newRow("PicIcon") << "PicIcon"
+                                 << "" << 9.75 << none;
+        QTest::newRow("CmdOK") << "CmdOK"
+                               << "&OK" << 9.75 << none;
+        QTest::newRow("CmdSysInfo") << "CmdSysInfo"
+                                    << "&System Info..." << 9.75 << none;
+        QTest::newRow("LblNext") << "LblNext"
+                                 << "->" << 9.75 << kWhite;
         QTest::newRow("LblTW") << "LblTW" << kMakerTwitterText << 9.75 << kBlue;
         QTest::newRow("LblFB") << "LblFB" << kMakerFacebookText << 9.75 << kBlue;
-        QTest::newRow("Label4") << "Label4" << "Twitter :" << 9.75 << none;
-        QTest::newRow("Label3") << "Label3" << "Facebook :" << 9.75 << none;
+        QTest::newRow("Label4") << "Label4"
+                                << "Twitter :" << 9.75 << none;
+        QTest::newRow("Label3") << "Label3"
+                                << "Facebook :" << 9.75 << none;
         QTest::newRow("LblWS") << "LblWS" << kMakerWebSite << 9.75 << kBlue;
-        QTest::newRow("Label2") << "Label2" << "Website :" << 9.75 << none;
+        QTest::newRow("Label2") << "Label2"
+                                << "Website :" << 9.75 << none;
         QTest::newRow("LblOrvik") << "LblOrvik" << kAuthorName << 9.75 << kBlue;
-        QTest::newRow("Label1") << "Label1" << "Developed By :" << 9.75 << none;
-        QTest::newRow("LblClose") << "LblClose" << "X" << 9.75 << kWhite;
-        QTest::newRow("lblDescription") << "lblDescription" << "*" << 9.75 << none;
-        QTest::newRow("lblTitle") << "lblTitle" << "Orvik Task Scheduler" << 20.25 << kWhite;
-        QTest::newRow("lblVersion") << "lblVersion" << "Version 1.0.0  (11 June 2014)" << 9.75 << none;
-        QTest::newRow("lblDisclaimer") << "lblDisclaimer" << "*" << 9.75 << QColor(0, 0, 0);
+        QTest::newRow("Label1") << "Label1"
+                                << "Developed By :" << 9.75 << none;
+        QTest::newRow("LblClose") << "LblClose"
+                                  << "X" << 9.75 << kWhite;
+        QTest::newRow("lblDescription") << "lblDescription"
+                                        << "*" << 9.75 << none;
+        QTest::newRow("lblTitle") << "lblTitle"
+                                  << "Orvik Task Scheduler" << 20.25 << kWhite;
+        QTest::newRow("lblVersion") << "lblVersion"
+                                    << "Version 1.0.0  (11 June 2014)" << 9.75 << none;
+        QTest::newRow("lblDisclaimer") << "lblDisclaimer"
+                                       << "*" << 9.75 << QColor(0, 0, 0);
     }
     void captionsAndLooks()
     {
@@ -72,7 +85,8 @@ private slots:
         QCOMPARE(widget->parentWidget(), &form);
         QCOMPARE(widget->font().pointSizeF(), points);
         QVERIFY(widget->font().bold());
-        QCOMPARE(widget->font().family(), name == "LblNext" ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
+        QCOMPARE(widget->font().family(),
+                 name == "LblNext" ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(button->text(), text);
             QCOMPARE(layoutchecks::clippedCaption(button), QString());
@@ -87,7 +101,8 @@ private slots:
             QCOMPARE(sized->size(), sized->sizeHint());  // sized to its text
         if (name != "PicIcon") {
             QVERIFY(!label->autoFillBackground());
-            QCOMPARE(textColour(label), colour.isValid() ? colour : form.palette().color(QPalette::ButtonText));
+            QCOMPARE(textColour(label),
+                     colour.isValid() ? colour : form.palette().color(QPalette::ButtonText));
         }
     }
 
@@ -102,8 +117,9 @@ private slots:
         QCOMPARE(form.LblClose->pos(), QPoint(twips::toPx(100), twips::toPx(100)));
         QCOMPARE(form.LblNext->pos(), QPoint(twips::toPx(8655), twips::toPx(105)));
         // Each caption sits on its value's line, the values in one column.
-        for (const auto &[caption, value] : {std::pair{form.Label1, form.LblOrvik}, std::pair{form.Label2, form.LblWS},
-                                              std::pair{form.Label3, form.LblFB}, std::pair{form.Label4, form.LblTW}}) {
+        for (const auto &[caption, value] :
+             {std::pair {form.Label1, form.LblOrvik}, std::pair {form.Label2, form.LblWS},
+              std::pair {form.Label3, form.LblFB}, std::pair {form.Label4, form.LblTW}}) {
             QCOMPARE(value->y(), caption->y());
             QCOMPARE(value->x(), form.LblOrvik->x());
             QVERIFY2(caption->geometry().right() < value->x(), qPrintable(caption->objectName()));
@@ -117,7 +133,8 @@ private slots:
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         form->Timer1->setEnabled(false);
-        const QStringList order{"CmdOK", "CmdSysInfo", "LblClose", "LblOrvik", "LblWS", "LblFB", "LblTW", "LblNext"};
+        const QStringList order {"CmdOK", "CmdSysInfo", "LblClose", "LblOrvik",
+                                 "LblWS", "LblFB",      "LblTW",    "LblNext"};
         QCOMPARE(QApplication::focusWidget(), form->CmdOK);
         QCOMPARE(layoutchecks::tabWalk(), order);
     }
@@ -138,7 +155,8 @@ private slots:
         QVERIFY(form.PicIcon->geometry().right() < 90);  // on the green band
         // Only the labels that act take the focus, and from Tab alone, so a
         // click never leaves one looking hot; the buttons lie above the labels.
-        const QList<QLabel *> acting{form.LblClose, form.LblOrvik, form.LblWS, form.LblFB, form.LblTW, form.LblNext};
+        const QList<QLabel *> acting {form.LblClose, form.LblOrvik, form.LblWS,
+                                      form.LblFB,    form.LblTW,    form.LblNext};
         for (QLabel *label : form.findChildren<QLabel *>())
             QCOMPARE(label->focusPolicy(), acting.contains(label) ? Qt::TabFocus : Qt::NoFocus);
         const QObjectList order = form.children();
@@ -161,7 +179,8 @@ private slots:
                          qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
         }
         // The logo's whole path stays clear of the labels right of the band.
-        const QRect path(form.PicIcon->x(), twips::toPx(500), 70, twips::toPx(4750 + 1050) - twips::toPx(500));
+        const QRect path(form.PicIcon->x(), twips::toPx(500), 70,
+                         twips::toPx(4750 + 1050) - twips::toPx(500));
         for (QWidget *widget : controls)
             if (widget != form.PicIcon)
                 QVERIFY2(!path.intersects(widget->geometry()), qPrintable(widget->objectName()));
@@ -207,7 +226,8 @@ private slots:
         for (QLabel *label : form.findChildren<AutoSizeLabel *>())
             QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
                      qPrintable(label->objectName()));
-        for (QWidget *button : {static_cast<QWidget *>(form.CmdOK), static_cast<QWidget *>(form.CmdSysInfo)}) {
+        for (QWidget *button :
+             {static_cast<QWidget *>(form.CmdOK), static_cast<QWidget *>(form.CmdSysInfo)}) {
             const QString clipped = layoutchecks::clippedCaption(button);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
         }
@@ -219,7 +239,8 @@ private slots:
         for (QLabel *label : {form.lblDescription, form.lblDisclaimer}) {
             QVERIFY(label->wordWrap());
             QVERIFY(!label->text().isEmpty());
-            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->objectName()));
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->objectName()));
         }
         // "&&" in the stored text shows as one "&".
         QVERIFY(form.lblDisclaimer->text().contains(u'&'));
@@ -232,7 +253,7 @@ private slots:
         QVERIFY(form);
         form->Timer1->setEnabled(false);
         const QImage image = form->grab().toImage();
-        for (const auto &[shadow, highlight] : {std::pair{4370, 4380}, std::pair{2640, 2650}}) {
+        for (const auto &[shadow, highlight] : {std::pair {4370, 4380}, std::pair {2640, 2650}}) {
             for (int x : {twips::toPx(2400), 300, twips::toPx(7950)}) {
                 QCOMPARE(image.pixelColor(x, twips::toPx(shadow)), kGrey);
                 QCOMPARE(image.pixelColor(x, twips::toPx(highlight)), kWhite);
@@ -333,9 +354,12 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QString>("address");
-        QTest::newRow("Facebook") << "LblFB" << "http" << contact::kMakerFacebookAddress;
-        QTest::newRow("Twitter") << "LblTW" << "https" << contact::kMakerTwitterAddress;
-        QTest::newRow("web site") << "LblWS" << "http" << contact::kMakerWebSite;
+        QTest::newRow("Facebook") << "LblFB"
+                                  << "http" << contact::kMakerFacebookAddress;
+        QTest::newRow("Twitter") << "LblTW"
+                                 << "https" << contact::kMakerTwitterAddress;
+        QTest::newRow("web site") << "LblWS"
+                                  << "http" << contact::kMakerWebSite;
     }
     void linkClicksOpenTheMakersPages()
     {
@@ -347,12 +371,13 @@ private slots:
         QLabel *label = control(form, link);
         fakes.urls.result = false;  // no handler for web addresses: nothing to see
         QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(fakes.urls.opened, QStringList{address});
+        QCOMPARE(fakes.urls.opened, QStringList {address});
         QCOMPARE(QUrl(address).scheme(), scheme);
         if (link == "LblWS")
             QCOMPARE(label->text(), address);
         else  // host and account without the scheme
-            QCOMPARE(QUrl(address).host().remove(QStringLiteral("www.")) + QUrl(address).path(), label->text());
+            QCOMPARE(QUrl(address).host().remove(QStringLiteral("www.")) + QUrl(address).path(),
+                     label->text());
         QVERIFY(form->isVisible());
         QVERIFY(fakes.messageBox.shown.isEmpty());
     }

@@ -1,5 +1,5 @@
-#include "ContactDetails.h"
 #include "AboutWindows.h"
+#include "ContactDetails.h"
 #include "FakeServices.h"
 
 #include <QIcon>
@@ -59,25 +59,34 @@ private slots:
         const QColor none;
         const QColor highlighted = QApplication::palette().color(QPalette::HighlightedText);
         QTest::newRow("Label11") << "Label11" << kAuthorStudies << 9.75 << highlighted;
-        QTest::newRow("LblBack") << "LblBack" << "<-" << 9.75 << kWhite;
+        QTest::newRow("LblBack") << "LblBack"
+                                 << "<-" << 9.75 << kWhite;
         QTest::newRow("LblWS") << "LblWS" << kMakerWebSite << 9.75 << kBlue;
-        QTest::newRow("Label10") << "Label10" << "Website :" << 9.75 << none;
-        QTest::newRow("LblClose") << "LblClose" << "X" << 9.75 << kWhite;
+        QTest::newRow("Label10") << "Label10"
+                                 << "Website :" << 9.75 << none;
+        QTest::newRow("LblClose") << "LblClose"
+                                  << "X" << 9.75 << kWhite;
         QTest::newRow("LblTW") << "LblTW" << kAuthorTwitterText << 9.75 << kBlue;
-        QTest::newRow("Label9") << "Label9" << "Twitter :" << 9.75 << none;
+        QTest::newRow("Label9") << "Label9"
+                                << "Twitter :" << 9.75 << none;
         QTest::newRow("Label2(0)") << "Label2(0)" << kAuthorHomePlace << 15.75 << kMagenta;
         QTest::newRow("Label2(1)") << "Label2(1)" << kAuthorHomePlace << 15.75 << kWhite;
         QTest::newRow("Label1(0)") << "Label1(0)" << kAuthorName << 29.25 << kMagenta;
         QTest::newRow("Label1(1)") << "Label1(1)" << kAuthorName << 29.25 << kWhite;
         QTest::newRow("LblFB") << "LblFB" << kAuthorFacebookText << 9.75 << kBlue;
-        QTest::newRow("Label8") << "Label8" << "Facebook :" << 9.75 << none;
-        QTest::newRow("LblHM") << "LblHM" << "hotmail.com" << 9.75 << kBlue;
+        QTest::newRow("Label8") << "Label8"
+                                << "Facebook :" << 9.75 << none;
+        QTest::newRow("LblHM") << "LblHM"
+                               << "hotmail.com" << 9.75 << kBlue;
         QTest::newRow("Label7") << "Label7" << kAuthorMailUser << 9.75 << none;
-        QTest::newRow("LblGM") << "LblGM" << "gmail.com" << 9.75 << kBlue;
+        QTest::newRow("LblGM") << "LblGM"
+                               << "gmail.com" << 9.75 << kBlue;
         QTest::newRow("Label6") << "Label6" << kAuthorMailUser << 9.75 << none;
-        QTest::newRow("Label5") << "Label5" << "E-mail :" << 9.75 << none;
+        QTest::newRow("Label5") << "Label5"
+                                << "E-mail :" << 9.75 << none;
         QTest::newRow("Label4") << "Label4" << kAuthorMobile << 9.75 << none;
-        QTest::newRow("Label3") << "Label3" << "Mobile # :" << 9.75 << none;
+        QTest::newRow("Label3") << "Label3"
+                                << "Mobile # :" << 9.75 << none;
         QTest::newRow("Label2(2)") << "Label2(2)" << kAuthorHomePlace << 15.75 << kShadow;
         QTest::newRow("Label1(2)") << "Label1(2)" << kAuthorName << 29.25 << kShadow;
     }
@@ -95,7 +104,8 @@ private slots:
         QCOMPARE(label->size(), label->sizeHint());  // sized to its text
         QCOMPARE(label->font().pointSizeF(), points);
         QVERIFY(label->font().bold());
-        QCOMPARE(label->font().family(), name.startsWith("LblBack") ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
+        QCOMPARE(label->font().family(),
+                 name.startsWith("LblBack") ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
         QCOMPARE(textColour(label), colour.isValid() ? colour : card.palette().color(QPalette::ButtonText));
         QVERIFY(!label->autoFillBackground());
         // Only the labels that act take the focus, and from Tab alone.
@@ -112,9 +122,9 @@ private slots:
         QCOMPARE(card.LblClose->pos(), QPoint(twips::toPx(8750), twips::toPx(100)));
         // Each caption sits on its value's line, the values in one column.
         for (const auto &[caption, value] :
-             {std::pair{card.Label3, card.Label4}, std::pair{card.Label5, card.Label6},
-              std::pair{card.Label8, card.LblFB}, std::pair{card.Label9, card.LblTW},
-              std::pair{card.Label10, card.LblWS}}) {
+             {std::pair {card.Label3, card.Label4}, std::pair {card.Label5, card.Label6},
+              std::pair {card.Label8, card.LblFB}, std::pair {card.Label9, card.LblTW},
+              std::pair {card.Label10, card.LblWS}}) {
             QCOMPARE(value->y(), caption->y());
             QCOMPARE(caption->x(), card.Label3->x());
             QCOMPARE(value->x(), card.Label4->x());
@@ -141,7 +151,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(card));
         QCOMPARE(QApplication::focusWidget(), card);
         QTest::keyClick(card, Qt::Key_Tab);
-        const QStringList order{"LblBack", "LblClose", "LblGM", "LblHM", "LblFB", "LblTW", "LblWS"};
+        const QStringList order {"LblBack", "LblClose", "LblGM", "LblHM", "LblFB", "LblTW", "LblWS"};
         QCOMPARE(layoutchecks::tabWalk(), order);
     }
 
@@ -153,7 +163,8 @@ private slots:
         FrmOrvik *shown = showExposed<FrmOrvik>();
         QVERIFY(shown);
         FrmOrvik &card = *shown;
-        for (const auto &[user, domain] : {std::pair{card.Label6, card.LblGM}, std::pair{card.Label7, card.LblHM}}) {
+        for (const auto &[user, domain] :
+             {std::pair {card.Label6, card.LblGM}, std::pair {card.Label7, card.LblHM}}) {
             const QFontMetrics metrics(user->font());
             QCOMPARE(domain->x(), user->x() + metrics.horizontalAdvance(user->text()));
             QCOMPARE(domain->y(), user->y());
@@ -210,7 +221,8 @@ private slots:
         FrmOrvik *shown = showExposed<FrmOrvik>();
         QVERIFY(shown);
         FrmOrvik &card = *shown;
-        for (const auto &[user, domain] : {std::pair{card.Label6, card.LblGM}, std::pair{card.Label7, card.LblHM}}) {
+        for (const auto &[user, domain] :
+             {std::pair {card.Label6, card.LblGM}, std::pair {card.Label7, card.LblHM}}) {
             const int gap = domain->x() - (user->geometry().right() + 1);
             QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QString::number(gap)));
             QCOMPARE(user->y(), domain->y());
@@ -235,11 +247,18 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QString>("address");
-        QTest::newRow("Gmail") << "LblGM" << "http" << "http://www.gmail.com";
-        QTest::newRow("Hotmail") << "LblHM" << "http" << "http://www.hotmail.com";
-        QTest::newRow("Facebook") << "LblFB" << "http" << contact::kAuthorFacebookAddress;
-        QTest::newRow("Twitter") << "LblTW" << "https" << contact::kAuthorTwitterAddress;
-        QTest::newRow("web site") << "LblWS" << "http" << contact::kMakerWebSite;
+        QTest::newRow("Gmail") << "LblGM"
+                               << "http"
+                               << "http://www.gmail.com";
+        QTest::newRow("Hotmail") << "LblHM"
+                                 << "http"
+                                 << "http://www.hotmail.com";
+        QTest::newRow("Facebook") << "LblFB"
+                                  << "http" << contact::kAuthorFacebookAddress;
+        QTest::newRow("Twitter") << "LblTW"
+                                 << "https" << contact::kAuthorTwitterAddress;
+        QTest::newRow("web site") << "LblWS"
+                                  << "http" << contact::kMakerWebSite;
     }
     void linkClicksOpenFixedAddresses()
     {
@@ -251,7 +270,7 @@ private slots:
         QLabel *label = control(card, link);
         fakes.urls.result = false;  // nothing handles it: still nothing to see
         QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(fakes.urls.opened, QStringList{address});
+        QCOMPARE(fakes.urls.opened, QStringList {address});
         QCOMPARE(QUrl(address).scheme(), scheme);
         // The label's own text behind a scheme and a host prefix; the web site in full.
         if (link == "LblWS")

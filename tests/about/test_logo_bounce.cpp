@@ -1,8 +1,8 @@
-#include "LogoBounce.h"
-#include "WindowTimer.h"
-#include "WindowSurfacing.h"
 #include "AboutWindows.h"
 #include "FakeServices.h"
+#include "LogoBounce.h"
+#include "WindowSurfacing.h"
+#include "WindowTimer.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -12,7 +12,10 @@ using namespace aboutwindows;
 namespace {
 
 // What the user sees of the logo: its box, in twips.
-int logoTop(frmAbout &form) { return inTwips(form.PicIcon).y(); }
+int logoTop(frmAbout &form)
+{
+    return inTwips(form.PicIcon).y();
+}
 
 void tick(frmAbout &form, int times = 1)
 {
@@ -36,14 +39,8 @@ class TestLogoBounce : public QObject {
     qint64 &now = fakes.clock.now;
 
 private slots:
-    void init()
-    {
-        now = 100000;
-    }
-    void cleanup()
-    {
-        unloadAll();
-    }
+    void init() { now = 100000; }
+    void cleanup() { unloadAll(); }
 
     void firstTickAndBothTurns()
     {

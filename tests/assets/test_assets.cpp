@@ -67,9 +67,11 @@ private slots:
         QTest::newRow("about background") << ":/assets/about.jpg" << QByteArray("jpeg") << QSize(600, 400);
         QTest::newRow("logo") << ":/assets/logo.gif" << QByteArray("gif") << QSize(70, 70);
         QTest::newRow("contact card") << ":/assets/orvik.jpg" << QByteArray("jpeg") << QSize(600, 400);
-        QTest::newRow("about background at 2x") << ":/assets/about@2x.jpg" << QByteArray("jpeg") << QSize(1200, 800);
+        QTest::newRow("about background at 2x")
+                << ":/assets/about@2x.jpg" << QByteArray("jpeg") << QSize(1200, 800);
         QTest::newRow("logo at 2x") << ":/assets/logo@2x.gif" << QByteArray("gif") << QSize(140, 140);
-        QTest::newRow("contact card at 2x") << ":/assets/orvik@2x.jpg" << QByteArray("jpeg") << QSize(1200, 800);
+        QTest::newRow("contact card at 2x")
+                << ":/assets/orvik@2x.jpg" << QByteArray("jpeg") << QSize(1200, 800);
     }
 
     void eachPictureLoadsInItsFormat()
@@ -89,12 +91,12 @@ private slots:
         QFile file(QStringLiteral(":/assets/orvik.ico"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QCOMPARE(littleEndian(bytes, 2, 2), 1u);   // icon, not cursor
-        QCOMPARE(littleEndian(bytes, 4, 2), 1u);   // one image
+        QCOMPARE(littleEndian(bytes, 2, 2), 1u);  // icon, not cursor
+        QCOMPARE(littleEndian(bytes, 4, 2), 1u);  // one image
         QCOMPARE(quint8(bytes.at(6)), quint8(128));
         QCOMPARE(quint8(bytes.at(7)), quint8(128));
         const int bitmap = int(littleEndian(bytes, 18, 4));
-        QCOMPARE(littleEndian(bytes, bitmap + 14, 2), 8u);   // bits per pixel
+        QCOMPARE(littleEndian(bytes, bitmap + 14, 2), 8u);  // bits per pixel
 
         // Same picture as the PNG, up to the palette and the one-bit mask.
         const QImage ico = load(QStringLiteral(":/assets/orvik.ico"));
@@ -107,7 +109,8 @@ private slots:
                 const QRgb b = png.pixel(x, y);
                 if (qAlpha(a) < 255 || qAlpha(b) < 255)
                     continue;
-                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                difference +=
+                        qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
                 ++compared;
             }
         QVERIFY(compared > 128 * 100);
@@ -138,7 +141,7 @@ private slots:
         const QByteArray bytes = file.readAll();
         const qsizetype control = bytes.indexOf(QByteArray("\x21\xf9\x04", 3));
         QVERIFY(control > 0);
-        QCOMPARE(quint8(bytes.at(control + 3)) & 0x01, 0x01);   // transparent colour flag
+        QCOMPARE(quint8(bytes.at(control + 3)) & 0x01, 0x01);  // transparent colour flag
     }
 
     // The logo box is flat RGB(0, 128, 0) and bounces from 500 to 5800 twips.
@@ -149,7 +152,8 @@ private slots:
             for (int x = 10; x < 80; ++x) {
                 const QRgb c = about.pixel(x, y);
                 const int off = qMax(qAbs(qRed(c)), qMax(qAbs(qGreen(c) - 128), qAbs(qBlue(c))));
-                QVERIFY2(off <= 6, qPrintable(QStringLiteral("%1,%2 is #%3").arg(x).arg(y).arg(c & 0xffffff, 6, 16)));
+                QVERIFY2(off <= 6,
+                         qPrintable(QStringLiteral("%1,%2 is #%3").arg(x).arg(y).arg(c & 0xffffff, 6, 16)));
             }
     }
 
@@ -204,13 +208,15 @@ private slots:
             return flat;
         };
         const QImage one = onGreen(load(plain));
-        const QImage two = onGreen(load(doubled).scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const QImage two =
+                onGreen(load(doubled).scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         qint64 difference = 0;
         for (int y = 0; y < one.height(); ++y)
             for (int x = 0; x < one.width(); ++x) {
                 const QRgb a = one.pixel(x, y);
                 const QRgb b = two.pixel(x, y);
-                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                difference +=
+                        qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
             }
         const double perChannel = double(difference) / (3.0 * one.width() * one.height());
         QVERIFY2(perChannel < 4, qPrintable(QString::number(perChannel)));

@@ -1,13 +1,13 @@
+#include "FakeServices.h"
 #include "FileDialog.h"
 #include "Form.h"
 #include "FrmMain.h"
-#include "ProgramBrowse.h"
-#include "FakeServices.h"
 #include "MainWindowFixture.h"
+#include "ProgramBrowse.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -85,7 +85,9 @@ private slots:
         QStringList shown;
         for (int i = 0; i < types->count(); ++i)
             shown << types->itemText(i);
-        QCOMPARE(shown, (QStringList{QStringLiteral("All Files (*.*)"), QStringLiteral("Executable Files (*.exe)")}));
+        QCOMPARE(shown,
+                 (QStringList {QStringLiteral("All Files (*.*)"),
+                               QStringLiteral("Executable Files (*.exe)")}));
         auto *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
         QVERIFY(list);
         const auto listed = [list] {
@@ -95,16 +97,18 @@ private slots:
             names.sort();
             return names;
         };
-        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("SETUP2.EXE"), QStringLiteral("folder"),
-                                            QStringLiteral("notes.txt"), QStringLiteral("run.sh"),
-                                            QStringLiteral("setup.exe"), QStringLiteral("tool")}));
+        QTRY_COMPARE(listed(),
+                     (QStringList {QStringLiteral("SETUP2.EXE"), QStringLiteral("folder"),
+                                   QStringLiteral("notes.txt"), QStringLiteral("run.sh"),
+                                   QStringLiteral("setup.exe"), QStringLiteral("tool")}));
         // As the user picks the entry from the list.
         types->setCurrentIndex(1);
         emit types->activated(1);
         emit types->textActivated(types->currentText());
-        QTRY_COMPARE(listed(), (QStringList{QStringLiteral("SETUP2.EXE"), QStringLiteral("folder"),
-                                            QStringLiteral("run.sh"), QStringLiteral("setup.exe"),
-                                            QStringLiteral("tool")}));
+        QTRY_COMPARE(listed(),
+                     (QStringList {QStringLiteral("SETUP2.EXE"), QStringLiteral("folder"),
+                                   QStringLiteral("run.sh"), QStringLiteral("setup.exe"),
+                                   QStringLiteral("tool")}));
         types->setCurrentIndex(0);
         emit types->activated(0);
         emit types->textActivated(types->currentText());
@@ -123,12 +127,12 @@ private slots:
                       banana = QStringLiteral("Banana.txt"), nine = QStringLiteral("cherry 9.txt"),
                       ten = QStringLiteral("cherry 10.txt");
         const int up = Qt::AscendingOrder, down = Qt::DescendingOrder;
-        QTest::newRow("name") << 0 << up << QStringList{zeta, apple, banana, nine, ten};
-        QTest::newRow("name, descending") << 0 << down << QStringList{zeta, ten, nine, banana, apple};
-        QTest::newRow("size") << 1 << up << QStringList{zeta, banana, nine, apple, ten};
-        QTest::newRow("size, descending") << 1 << down << QStringList{zeta, ten, apple, nine, banana};
-        QTest::newRow("date") << 3 << up << QStringList{zeta, ten, apple, nine, banana};
-        QTest::newRow("date, descending") << 3 << down << QStringList{zeta, banana, nine, apple, ten};
+        QTest::newRow("name") << 0 << up << QStringList {zeta, apple, banana, nine, ten};
+        QTest::newRow("name, descending") << 0 << down << QStringList {zeta, ten, nine, banana, apple};
+        QTest::newRow("size") << 1 << up << QStringList {zeta, banana, nine, apple, ten};
+        QTest::newRow("size, descending") << 1 << down << QStringList {zeta, ten, apple, nine, banana};
+        QTest::newRow("date") << 3 << up << QStringList {zeta, ten, apple, nine, banana};
+        QTest::newRow("date, descending") << 3 << down << QStringList {zeta, banana, nine, apple, ten};
     }
     void headingsOrderByValue()
     {
@@ -151,7 +155,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(spec.size, 'x'));
             QVERIFY(file.flush());
-            QVERIFY(file.setFileTime(QDateTime(spec.modified, QTime(12, 0)), QFileDevice::FileModificationTime));
+            QVERIFY(file.setFileTime(QDateTime(spec.modified, QTime(12, 0)),
+                                     QFileDevice::FileModificationTime));
         }
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Zeta")));
 

@@ -1,12 +1,12 @@
-#include "FrmOrvik.h"
-#include "frmAbout.h"
 #include "AutoSizeLabel.h"
-#include "Form.h"
 #include "Countdown.h"
-#include "FrmMain.h"
-#include "WindowSurfacing.h"
 #include "FakeServices.h"
+#include "Form.h"
+#include "FrmMain.h"
+#include "FrmOrvik.h"
 #include "MainWindowFixture.h"
+#include "WindowSurfacing.h"
+#include "frmAbout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(fakes->programEnd.ended, 0);
         QVERIFY(w->isVisible());
         QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(w->Lbl->text(), QStringLiteral("Time Remaining for Task 00:00:29"));  // a tick came in the box
+        QCOMPARE(w->Lbl->text(),
+                 QStringLiteral("Time Remaining for Task 00:00:29"));  // a tick came in the box
         QVERIFY(w->Timer->isActive());
     }
 
@@ -112,8 +113,9 @@ private slots:
         QVERIFY(!DefaultInstance<frmAbout>::loaded());
         QCOMPARE(fakes->beep.count, 0);
         const QWidgetList windows = QApplication::topLevelWidgets();
-        QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
-                             [this](QWidget *window) { return window != w && qobject_cast<Form *>(window); }));
+        QVERIFY(std::none_of(windows.cbegin(), windows.cend(), [this](QWidget *window) {
+            return window != w && qobject_cast<Form *>(window);
+        }));
     }
 
     void activationBringsTheOtherWindowsBack()

@@ -1,12 +1,12 @@
+#include "ActionChooser.h"
 #include "AutoSizeLabel.h"
 #include "Form.h"
-#include "PeriodField.h"
-#include "UpDown.h"
-#include "WindowFont.h"
-#include "ActionChooser.h"
 #include "FrmMain.h"
 #include "LayoutChecks.h"
 #include "MainWindowFixture.h"
+#include "PeriodField.h"
+#include "UpDown.h"
+#include "WindowFont.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -30,7 +30,7 @@ enum class Scene { Opened, ProgramTyped, MessageTyped, Counting };
 
 // The period's arrows sit on their field's right edge, one pixel over it, as
 // a field and its arrows drawn as one control.
-const QSet<QString> kIntendedOverlaps{"Txt1(0) / UD1(0)", "Txt1(1) / UD1(1)", "Txt1(2) / UD1(2)"};
+const QSet<QString> kIntendedOverlaps {"Txt1(0) / UD1(0)", "Txt1(1) / UD1(1)", "Txt1(2) / UD1(2)"};
 
 }  // namespace
 
@@ -72,7 +72,8 @@ class TestMainLayout : public QObject, protected MainWindowFixture {
     QStringList faultsInView()
     {
         QStringList faults;
-        for (QWidget *container : {w->clientArea(), static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Frame2)}) {
+        for (QWidget *container :
+             {w->clientArea(), static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Frame2)}) {
             faults += overlaps(container, kIntendedOverlaps);
             for (QWidget *c : shownControls(container)) {
                 if (!container->rect().contains(c->geometry()))
@@ -119,7 +120,7 @@ private slots:
     void initialState()
     {
         settle();
-        const QList<QWidget *> hidden{w->TxtMTitle, w->TxtMText, w->LblMTitle, w->LblMText, w->Lbl};
+        const QList<QWidget *> hidden {w->TxtMTitle, w->TxtMText, w->LblMTitle, w->LblMText, w->Lbl};
         for (QWidget *c : w->clientArea()->findChildren<QWidget *>()) {
             if (c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
                 continue;
@@ -142,19 +143,32 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("OK") << "CmdOK" << "&OK";
-        QTest::newRow("Exit") << "CmdExit" << "E&xit";
-        QTest::newRow("Browse") << "CmdPrg" << "B&rowse...";
-        QTest::newRow("program option") << "OpSP" << "S&tart a Program";
-        QTest::newRow("message option") << "OpDM" << "&Display a Message";
-        QTest::newRow("program") << "LblPrg" << "&Program :";
-        QTest::newRow("title") << "LblMTitle" << "M&essage Title :";
-        QTest::newRow("text") << "LblMText" << "Mess&age Text :";
-        QTest::newRow("hours") << "Lbl1(0)" << "&HH:";
-        QTest::newRow("minutes") << "Lbl1(1)" << "&MM:";
-        QTest::newRow("seconds") << "Lbl1(2)" << "&SS:";
-        QTest::newRow("action frame") << "Frame1" << "Choose Action";
-        QTest::newRow("period frame") << "Frame2" << "Period";
+        QTest::newRow("OK") << "CmdOK"
+                            << "&OK";
+        QTest::newRow("Exit") << "CmdExit"
+                              << "E&xit";
+        QTest::newRow("Browse") << "CmdPrg"
+                                << "B&rowse...";
+        QTest::newRow("program option") << "OpSP"
+                                        << "S&tart a Program";
+        QTest::newRow("message option") << "OpDM"
+                                        << "&Display a Message";
+        QTest::newRow("program") << "LblPrg"
+                                 << "&Program :";
+        QTest::newRow("title") << "LblMTitle"
+                               << "M&essage Title :";
+        QTest::newRow("text") << "LblMText"
+                              << "Mess&age Text :";
+        QTest::newRow("hours") << "Lbl1(0)"
+                               << "&HH:";
+        QTest::newRow("minutes") << "Lbl1(1)"
+                                 << "&MM:";
+        QTest::newRow("seconds") << "Lbl1(2)"
+                                 << "&SS:";
+        QTest::newRow("action frame") << "Frame1"
+                                      << "Choose Action";
+        QTest::newRow("period frame") << "Frame2"
+                                      << "Period";
     }
     void captions()
     {
@@ -287,7 +301,8 @@ private slots:
             keys.insert(key, c->objectName());
             if (auto *label = qobject_cast<QLabel *>(c)) {
                 QWidget *field = label->buddy();
-                QVERIFY2(field && field->parentWidget() == label->parentWidget() && (field->focusPolicy() & Qt::TabFocus),
+                QVERIFY2(field && field->parentWidget() == label->parentWidget()
+                                 && (field->focusPolicy() & Qt::TabFocus),
                          qPrintable(label->objectName()));
                 const QRect l = label->geometry(), f = field->geometry();
                 QVERIFY2(f.left() > l.right() && f.top() <= l.center().y() && f.bottom() >= l.center().y(),
@@ -303,16 +318,17 @@ private slots:
     {
         QTest::addColumn<Scene>("scene");
         QTest::addColumn<QStringList>("order");
-        const QStringList period{"Txt1(0)", "Txt1(1)", "Txt1(2)"};
+        const QStringList period {"Txt1(0)", "Txt1(1)", "Txt1(2)"};
         QTest::newRow("as opened") << Scene::Opened
-                                   << QStringList{"OpSP", "TxtPrg", "CmdPrg"} + period + QStringList{"CmdExit"};
-        QTest::newRow("program typed") << Scene::ProgramTyped
-                                       << QStringList{"OpSP", "TxtPrg", "CmdPrg"} + period
-                                              + QStringList{"CmdOK", "CmdExit"};
-        QTest::newRow("message typed") << Scene::MessageTyped
-                                       << QStringList{"OpDM", "TxtMTitle", "TxtMText"} + period
-                                              + QStringList{"CmdOK", "CmdExit"};
-        QTest::newRow("counting down") << Scene::Counting << QStringList{"CmdOK", "CmdExit"};
+                                   << QStringList {"OpSP", "TxtPrg", "CmdPrg"} + period
+                        + QStringList {"CmdExit"};
+        QTest::newRow("program typed")
+                << Scene::ProgramTyped
+                << QStringList {"OpSP", "TxtPrg", "CmdPrg"} + period + QStringList {"CmdOK", "CmdExit"};
+        QTest::newRow("message typed")
+                << Scene::MessageTyped
+                << QStringList {"OpDM", "TxtMTitle", "TxtMText"} + period + QStringList {"CmdOK", "CmdExit"};
+        QTest::newRow("counting down") << Scene::Counting << QStringList {"CmdOK", "CmdExit"};
     }
     void tabOrder()
     {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FrmOrvik.h"
-#include "frmAbout.h"
 #include "AutoSizeLabel.h"
+#include "FrmOrvik.h"
 #include "LayoutChecks.h"
 #include "Twips.h"
+#include "frmAbout.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -61,7 +61,10 @@ T *control(QWidget *window, const QString &name)
     return window->findChild<T *>(name);
 }
 
-inline QColor textColour(const QWidget *label) { return label->palette().color(QPalette::WindowText); }
+inline QColor textColour(const QWidget *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
 
 using layoutchecks::inTwips;
 

@@ -52,18 +52,18 @@ void FakeProcesses::startInheriting(const QString &program, const QStringList &a
 {
     if (!failWith.isEmpty())
         throw RuntimeError(failWith);
-    started << Start{program, arguments, workingFolder, WindowMode::Hidden};
+    started << Start {program, arguments, workingFolder, WindowMode::Hidden};
     if (keepReport && !inherited.isEmpty())
         report = FileHandle(::fcntl(inherited.first(), F_DUPFD_CLOEXEC, 3));
 }
 #endif
 
-void FakeProcesses::start(const QString &program, const QStringList &arguments,
-                          const QString &workingFolder, WindowMode mode)
+void FakeProcesses::start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                          WindowMode mode)
 {
     if (!failWith.isEmpty())
         throw RuntimeError(failWith);
-    started << Start{program, arguments, workingFolder, mode};
+    started << Start {program, arguments, workingFolder, mode};
 }
 
 void FakeProcesses::startCommandLine(const QString &commandLine, const QString &workingFolder,
@@ -71,7 +71,7 @@ void FakeProcesses::startCommandLine(const QString &commandLine, const QString &
 {
     if (!failWith.isEmpty())
         throw RuntimeError(failWith);
-    started << Start{commandLine, {}, workingFolder, mode, true};
+    started << Start {commandLine, {}, workingFolder, mode, true};
 }
 
 std::optional<QString> FakeFileDialog::openFile(QWidget *, const QString &title,
@@ -85,17 +85,20 @@ std::optional<QString> FakeFileDialog::openFile(QWidget *, const QString &title,
     return answer;
 }
 
-void FakeRegistry::setValue(quint32 root, const QString &keyPath, const QString &valueName,
-                            quint32 type, const QByteArray &bytes)
+void FakeRegistry::setValue(quint32 root, const QString &keyPath, const QString &valueName, quint32 type,
+                            const QByteArray &bytes)
 {
     keys[{root, keyPath.toLocal8Bit()}][valueName.toLocal8Bit()] = {type, bytes};
 }
 
-void FakeRegistry::addKey(quint32 root, const QString &keyPath) { keys[{root, keyPath.toLocal8Bit()}]; }
+void FakeRegistry::addKey(quint32 root, const QString &keyPath)
+{
+    keys[{root, keyPath.toLocal8Bit()}];
+}
 
 void FakeRegistry::refuseOpen(quint32 root, const QString &keyPath)
 {
-    refused << KeyId{root, keyPath.toLocal8Bit()};
+    refused << KeyId {root, keyPath.toLocal8Bit()};
 }
 
 std::int32_t FakeRegistry::openKey(std::uint32_t root, const std::string &keyPath, std::uint32_t,
@@ -104,7 +107,7 @@ std::int32_t FakeRegistry::openKey(std::uint32_t root, const std::string &keyPat
     ++opens;
     openedPaths << QByteArray::fromStdString(keyPath);
     accessMasks << access;
-    const KeyId id{root, QByteArray::fromStdString(keyPath)};
+    const KeyId id {root, QByteArray::fromStdString(keyPath)};
     if (refused.contains(id))
         return reg::AccessDenied;
     if (!keys.contains(id))
@@ -114,8 +117,8 @@ std::int32_t FakeRegistry::openKey(std::uint32_t root, const std::string &keyPat
     return reg::NoError;
 }
 
-std::int32_t FakeRegistry::queryValue(std::uintptr_t handle, const std::string &nameText,
-                                      std::uint32_t &type, char *data, std::uint32_t &size)
+std::int32_t FakeRegistry::queryValue(std::uintptr_t handle, const std::string &nameText, std::uint32_t &type,
+                                      char *data, std::uint32_t &size)
 {
     const QByteArray valueName = QByteArray::fromStdString(nameText);
     ++queries;
@@ -148,4 +151,7 @@ FakeServices::FakeServices()
     services() = {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry, &clock};
 }
 
-FakeServices::~FakeServices() { resetServices(); }
+FakeServices::~FakeServices()
+{
+    resetServices();
+}

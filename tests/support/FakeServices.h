@@ -50,14 +50,13 @@ public:
     };
     void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                WindowMode mode) override;
-    void startCommandLine(const QString &commandLine, const QString &workingFolder,
-                          WindowMode mode) override;
+    void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowMode mode) override;
 #ifndef _WIN32
     // Recorded as a hidden start. With `keepReport`, a copy of the first
     // inherited descriptor (the runner's report pipe) stays in `report` for
     // the test to write the runner's words and close.
-    void startInheriting(const QString &program, const QStringList &arguments,
-                         const QString &workingFolder, const QList<int> &inherited) override;
+    void startInheriting(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                         const QList<int> &inherited) override;
 #endif
     QList<Start> started;
     QString failWith;
@@ -105,8 +104,8 @@ public:
 
     std::int32_t openKey(std::uint32_t root, const std::string &keyPath, std::uint32_t options,
                          std::uint32_t access, std::uintptr_t &handle) override;
-    std::int32_t queryValue(std::uintptr_t handle, const std::string &valueName,
-                            std::uint32_t &type, char *data, std::uint32_t &size) override;
+    std::int32_t queryValue(std::uintptr_t handle, const std::string &valueName, std::uint32_t &type,
+                            char *data, std::uint32_t &size) override;
     std::int32_t closeKey(std::uintptr_t handle) override;
 
     struct Value {
@@ -120,9 +119,9 @@ public:
     int opens = 0;
     int queries = 0;
     int closes = 0;
-    QList<QByteArray> openedPaths;     // every open asked for, in order
-    QList<std::uint32_t> accessMasks;  // the rights each open asked for
-    QHash<std::uintptr_t, KeyId> openHandles; // opened and not yet closed
+    QList<QByteArray> openedPaths;             // every open asked for, in order
+    QList<std::uint32_t> accessMasks;          // the rights each open asked for
+    QHash<std::uintptr_t, KeyId> openHandles;  // opened and not yet closed
 
 private:
     std::uintptr_t nextHandle_ = 0x100;

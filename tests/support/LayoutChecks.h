@@ -22,8 +22,8 @@ namespace layoutchecks {
 inline QRect inTwips(const QWidget *widget)
 {
     const QRect r = widget->geometry();
-    return QRect(qRound(twips::fromPx(r.x())), qRound(twips::fromPx(r.y())),
-                 qRound(twips::fromPx(r.width())), qRound(twips::fromPx(r.height())));
+    return QRect(qRound(twips::fromPx(r.x())), qRound(twips::fromPx(r.y())), qRound(twips::fromPx(r.width())),
+                 qRound(twips::fromPx(r.height())));
 }
 
 // The named controls placed directly on `container` that are shown now.
@@ -32,9 +32,8 @@ inline QList<QWidget *> shownControls(QWidget *container)
 {
     QList<QWidget *> controls;
     for (QObject *child : container->children())
-        if (auto *w = qobject_cast<QWidget *>(child);
-            w && !w->isWindow() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_")
-            && w->isVisibleTo(container->window()))
+        if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && !w->objectName().isEmpty()
+            && !w->objectName().startsWith("qt_") && w->isVisibleTo(container->window()))
             controls << w;
     return controls;
 }
@@ -55,9 +54,12 @@ inline QChar accessKey(const QString &caption)
 
 inline QString captionOf(const QWidget *w)
 {
-    if (auto *b = qobject_cast<const QAbstractButton *>(w)) return b->text();
-    if (auto *l = qobject_cast<const QLabel *>(w)) return l->text();
-    if (auto *g = qobject_cast<const QGroupBox *>(w)) return g->title();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
     return QString();
 }
 
@@ -90,7 +92,7 @@ inline QString clippedCaption(const QWidget *w)
         option.initFrom(w);
         option.text = captionOf(w);
         const auto element = qobject_cast<const QRadioButton *>(w) ? QStyle::SE_RadioButtonContents
-                                                                    : QStyle::SE_PushButtonContents;
+                                                                   : QStyle::SE_PushButtonContents;
         room = w->style()->subElementRect(element, &option, w).width();
     }
     if (needed <= room)
@@ -107,8 +109,8 @@ inline QStringList overlaps(QWidget *container, const QSet<QString> &intended = 
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j) {
             const QString a = controls[i]->objectName(), b = controls[j]->objectName();
-            if (controls[i]->geometry().intersects(controls[j]->geometry()) && !intended.contains(a + " / " + b)
-                && !intended.contains(b + " / " + a))
+            if (controls[i]->geometry().intersects(controls[j]->geometry())
+                && !intended.contains(a + " / " + b) && !intended.contains(b + " / " + a))
                 found << a + " / " + b;
         }
     return found;

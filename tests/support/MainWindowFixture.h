@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FrmOrvik.h"
-#include "frmAbout.h"
+#include "FakeServices.h"
 #include "Form.h"
 #include "FrmMain.h"
-#include "FakeServices.h"
+#include "FrmOrvik.h"
+#include "frmAbout.h"
 
 #include <QCoreApplication>
 #include <QTest>

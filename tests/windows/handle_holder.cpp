@@ -13,7 +13,7 @@ int wmain(int argc, wchar_t **argv)
 {
     if (argc != 2)
         return 2;
-    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    SECURITY_ATTRIBUTES inheritable {sizeof inheritable, nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
     if (!CreatePipe(&readEnd, &writeEnd, &inheritable, 0))
@@ -25,9 +25,9 @@ int wmain(int argc, wchar_t **argv)
     const std::wstring line = L"\"" + program + L"\"";
     std::vector<wchar_t> writable(line.begin(), line.end());
     writable.push_back(L'\0');
-    STARTUPINFOW startup{};
+    STARTUPINFOW startup {};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
+    PROCESS_INFORMATION process {};
     if (!CreateProcessW(program.c_str(), writable.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process))
         return 4;

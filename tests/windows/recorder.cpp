@@ -49,11 +49,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         const auto handle = reinterpret_cast<HANDLE>(std::wcstoull(value.c_str(), nullptr, 10));
         DWORD flags = 0;
         probe = GetHandleInformation(handle, &flags) && GetFileType(handle) == FILE_TYPE_PIPE
-                    ? "probe inherited"
-                    : "probe absent";
+                ? "probe inherited"
+                : "probe absent";
     }
-    const std::string text = utf8(module) + "\n" + utf8(GetCommandLineW()) + "\n" + utf8(folder)
-                             + "\n" + probe + "\n";
+    const std::string text =
+            utf8(module) + "\n" + utf8(GetCommandLineW()) + "\n" + utf8(folder) + "\n" + probe + "\n";
 
     const std::wstring partial = record + L".part";
     HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -28,7 +28,7 @@ bool writeBatchFile(const std::wstring &path, const std::string &bytes)
         }
         DWORD written = 0;
         const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)
-                           && written == bytes.size();
+                && written == bytes.size();
         CloseHandle(file);
         return whole;
     }
@@ -122,11 +122,11 @@ int wmain()
         std::wstring line;
     };
     const LineCase lines[] = {
-        {L"C:\\Program Files\\Tool\\tool.exe", L"\"C:\\Program Files\\Tool\\tool.exe\""},
-        {L"C:\\50%off\\tool.exe", L"\"C:\\50%%off\\tool.exe\""},
-        {L"C:\\%COMSPEC%\\a&b (1)!.exe", L"\"C:\\%%COMSPEC%%\\a&b (1)!.exe\""},
-        {L"%%", L"\"%%%%\""},
-        {L"", L"\"\""},
+            {L"C:\\Program Files\\Tool\\tool.exe", L"\"C:\\Program Files\\Tool\\tool.exe\""},
+            {L"C:\\50%off\\tool.exe", L"\"C:\\50%%off\\tool.exe\""},
+            {L"C:\\%COMSPEC%\\a&b (1)!.exe", L"\"C:\\%%COMSPEC%%\\a&b (1)!.exe\""},
+            {L"%%", L"\"%%%%\""},
+            {L"", L"\"\""},
     };
     for (const LineCase &c : lines)
         check::equal("line for " + check::utf8(c.program), check::utf8(win32::batchLine(c.program)),
@@ -142,24 +142,21 @@ int wmain()
     // "%NAME%" of a defined variable, which cmd.exe would expand on its
     // command line.
     const std::wstring batchFolders[] = {
-        scratch + L"\\Orvik (x86) & Co",
-        scratch + L"\\bf 50%OS%x !x!",
+            scratch + L"\\Orvik (x86) & Co",
+            scratch + L"\\bf 50%OS%x !x!",
     };
     for (const std::wstring &folder : batchFolders)
         CreateDirectoryW(folder.c_str(), nullptr);
 
     const std::wstring programs[] = {
-        scratch + L"\\plain\\tool.exe",
-        scratch + L"\\with blanks & (parens)\\my tool (1).exe",
-        scratch + L"\\50%off\\tool 100%.exe",
-        scratch + L"\\%COMSPEC%\\tool.exe",
-        scratch + L"\\%PATH%x\\%1 %~dp0.exe",
-        scratch + L"\\bang!\\tool!x!.exe",
+            scratch + L"\\plain\\tool.exe",       scratch + L"\\with blanks & (parens)\\my tool (1).exe",
+            scratch + L"\\50%off\\tool 100%.exe", scratch + L"\\%COMSPEC%\\tool.exe",
+            scratch + L"\\%PATH%x\\%1 %~dp0.exe", scratch + L"\\bang!\\tool!x!.exe",
     };
     for (const std::wstring &folder : batchFolders)
         for (const std::wstring &program : programs)
             expectStart(check::utf8(program.substr(scratch.size() + 1)) + " from "
-                            + check::utf8(folder.substr(scratch.size() + 1)),
+                                + check::utf8(folder.substr(scratch.size() + 1)),
                         folder, program, nextRecord());
 
     // Letters outside ASCII: cmd.exe reads the file in its console's code
@@ -170,16 +167,17 @@ int wmain()
         std::set<unsigned> codePages;  // where it can be written
     };
     const LetterCase letters[] = {
-        {scratch + L"\\caf\u00e9\\outil \u00e9.exe", {437, 850, 858, 1252, 65001}},
-        {scratch + L"\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b\\"
-                   L"\u0442\u0435\u0441\u0442 \u0444\u0430\u0439\u043b.exe",
-         {855, 866, 1251, 65001}},
+            {scratch + L"\\caf\u00e9\\outil \u00e9.exe", {437, 850, 858, 1252, 65001}},
+            {scratch
+                     + L"\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b\\"
+                       L"\u0442\u0435\u0441\u0442 \u0444\u0430\u0439\u043b.exe",
+             {855, 866, 1251, 65001}},
     };
     const unsigned codePage = win32::interpreterCodePage();
     std::printf("the interpreter's code page: %u\n", codePage);
     for (const LetterCase &c : letters) {
         const std::string name = check::utf8(c.program.substr(scratch.size() + 1)) + " in code page "
-                                 + std::to_string(codePage);
+                + std::to_string(codePage);
         if (c.codePages.count(codePage)) {
             expectStart(name, batchFolders[0], c.program, nextRecord());
             continue;
@@ -205,8 +203,8 @@ int wmain()
         for (const wchar_t *code : {L"1", L"9009"}) {
             SetEnvironmentVariableW(L"ORVIK_EXIT_CODE", code);
             const auto said = launch("program ending with " + check::utf8(code), batchFolders[1], program);
-            check::equal("program ending with " + check::utf8(code) + ": report",
-                         said.value_or("<none>"), win32::kStarting);
+            check::equal("program ending with " + check::utf8(code) + ": report", said.value_or("<none>"),
+                         win32::kStarting);
         }
         SetEnvironmentVariableW(L"ORVIK_EXIT_CODE", nullptr);
 
@@ -222,10 +220,10 @@ int wmain()
         std::wstring program;
     };
     const FailureCase failures[] = {
-        {"missing file", scratch + L"\\plain\\missing tool.exe"},
-        {"missing script", scratch + L"\\plain\\missing script.bat"},
-        {"missing folder", scratch + L"\\nowhere & (x)\\50%OS%.exe"},
-        {"unknown bare name", L"orvik-no-such-tool"},
+            {"missing file", scratch + L"\\plain\\missing tool.exe"},
+            {"missing script", scratch + L"\\plain\\missing script.bat"},
+            {"missing folder", scratch + L"\\nowhere & (x)\\50%OS%.exe"},
+            {"unknown bare name", L"orvik-no-such-tool"},
     };
     for (const FailureCase &c : failures) {
         const auto said = launch(c.name, batchFolders[1], c.program);
@@ -233,7 +231,7 @@ int wmain()
             continue;
         const std::string expected = "Cannot start \"" + check::utf8(c.program) + "\": ";
         check::that(said->rfind(expected, 0) == 0 && said->size() > expected.size() + 1
-                        && said->back() == '\n',
+                            && said->back() == '\n',
                     std::string(c.name) + ": reported, naming the program", "got \"" + *said + "\"");
         std::printf("%s: %s", c.name, said->c_str());
     }

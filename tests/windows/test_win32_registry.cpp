@@ -6,8 +6,8 @@
 #include "check.h"
 
 #include <map>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,8 +27,8 @@ public:
             ++open[handle];
         return status;
     }
-    std::int32_t queryValue(std::uintptr_t handle, const std::string &valueName,
-                            std::uint32_t &type, char *data, std::uint32_t &size) override
+    std::int32_t queryValue(std::uintptr_t handle, const std::string &valueName, std::uint32_t &type,
+                            char *data, std::uint32_t &size) override
     {
         return real.queryValue(handle, valueName, type, data, size);
     }
@@ -36,9 +36,8 @@ public:
     {
         if (open.count(handle)) {
             static const char probe[] = "x";
-            writeStatus.push_back(RegSetValueExA(reinterpret_cast<HKEY>(handle), "OrvikProbe", 0,
-                                                 REG_SZ, reinterpret_cast<const BYTE *>(probe),
-                                                 sizeof probe));
+            writeStatus.push_back(RegSetValueExA(reinterpret_cast<HKEY>(handle), "OrvikProbe", 0, REG_SZ,
+                                                 reinterpret_cast<const BYTE *>(probe), sizeof probe));
             if (--open[handle] == 0)
                 open.erase(handle);
             const std::int32_t status = real.closeKey(handle);
@@ -81,18 +80,18 @@ int wmain()
 {
     const std::string tool = "C:\\Tools\\msinfo32.exe";
     const std::vector<Case> cases = {
-        {"text with its NUL", kValues, "Text", "", Read::True, tool},
-        {"text without a NUL", kValues, "TextNoNul", "", Read::True, tool},
-        {"expandable text is no text we use", kValues, "Expand", "kept", Read::True, "kept"},
-        {"number 1", kValues, "One", "", Read::True, "&h001"},
-        {"number 300", kValues, "ThreeHundred", "", Read::True, "&h012C"},
-        {"number with a high byte", kValues, "HighByte", "", Read::True, "&hA00FF"},
-        {"digits follow what the text held", kValues, "One", "7", Read::True, "&h7001"},
-        {"1023 characters fit with their NUL", kValues, "Fits", "", Read::True, characters(1023)},
-        {"larger than the buffer", kValues, "Large", "stale", Read::False, ""},
-        {"missing value", kValues, "Nothing", "stale", Read::False, ""},
-        {"missing key", "SOFTWARE\\Orvik Tests\\Missing", "Text", "stale", Read::False, ""},
-        {"value of no bytes", kValues, "Empty", "", Read::Throws, ""},
+            {"text with its NUL", kValues, "Text", "", Read::True, tool},
+            {"text without a NUL", kValues, "TextNoNul", "", Read::True, tool},
+            {"expandable text is no text we use", kValues, "Expand", "kept", Read::True, "kept"},
+            {"number 1", kValues, "One", "", Read::True, "&h001"},
+            {"number 300", kValues, "ThreeHundred", "", Read::True, "&h012C"},
+            {"number with a high byte", kValues, "HighByte", "", Read::True, "&hA00FF"},
+            {"digits follow what the text held", kValues, "One", "7", Read::True, "&h7001"},
+            {"1023 characters fit with their NUL", kValues, "Fits", "", Read::True, characters(1023)},
+            {"larger than the buffer", kValues, "Large", "stale", Read::False, ""},
+            {"missing value", kValues, "Nothing", "stale", Read::False, ""},
+            {"missing key", "SOFTWARE\\Orvik Tests\\Missing", "Text", "stale", Read::False, ""},
+            {"value of no bytes", kValues, "Empty", "", Read::Throws, ""},
     };
 
     // reg always stores a text with its NUL (its import adds one too), so the
@@ -102,14 +101,14 @@ int wmain()
         const std::wstring text = L"C:\\Tools\\msinfo32.exe";
         const std::wstring followed = text + L"!";
         HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_LOCAL_MACHINE, kValues.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                        &key, nullptr);
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, kValues.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr);
         RegSetValueExW(key, L"TextNoNul", 0, REG_SZ, reinterpret_cast<const BYTE *>(followed.data()),
                        static_cast<DWORD>(text.size() * sizeof(wchar_t)));
         RegCloseKey(key);
     }
     // The two text values differ only in their stored NUL.
-    for (const auto &[valueName, size] : {std::pair{"Text", 22}, std::pair{"TextNoNul", 21}}) {
+    for (const auto &[valueName, size] : {std::pair {"Text", 22}, std::pair {"TextNoNul", 21}}) {
         WindowsRegistry registry;
         std::uintptr_t key = 0;
         registry.openKey(reg::LocalMachine, kValues, 0, reg::ReadAccess, key);
@@ -127,8 +126,8 @@ int wmain()
         Read read = Read::False;
         try {
             read = sysinfo::getKeyValue(registry, reg::LocalMachine, c.keyPath, c.valueName, text)
-                       ? Read::True
-                       : Read::False;
+                    ? Read::True
+                    : Read::False;
         } catch (const std::invalid_argument &) {
             read = Read::Throws;
         }
@@ -137,8 +136,7 @@ int wmain()
         if (c.read != Read::Throws)
             check::equal(name + ": text", text, c.textAfter);
         check::equal(name + ": opens", static_cast<long long>(registry.masks.size()), 1);
-        check::equal(name + ": rights asked", registry.masks.empty() ? 0 : registry.masks[0],
-                     0x20019);
+        check::equal(name + ": rights asked", registry.masks.empty() ? 0 : registry.masks[0], 0x20019);
         check::that(registry.open.empty(), name + ": key left open");
         const bool opened = c.keyPath == kValues;
         check::equal(name + ": keys closed", registry.closed, opened ? 1 : 0);

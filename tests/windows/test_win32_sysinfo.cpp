@@ -37,16 +37,14 @@ void removeKey(const std::string &path)
 void setText(const std::string &path, const std::string &name, const std::string &text)
 {
     HKEY key = nullptr;
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                    nullptr);
+    RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
     RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE *>(text.c_str()),
                    static_cast<DWORD>(text.size() + 1));
     RegCloseKey(key);
 }
 
 // What the two places hold (nothing: the key is absent).
-void setPlaces(const std::optional<std::wstring> &toolPath,
-               const std::optional<std::wstring> &folder)
+void setPlaces(const std::optional<std::wstring> &toolPath, const std::optional<std::wstring> &folder)
 {
     removeKey(sysinfo::kToolKey);
     removeKey(sysinfo::kFolderKey);
@@ -59,9 +57,8 @@ void setPlaces(const std::optional<std::wstring> &toolPath,
 // The lookup as the About window makes it, with the Windows file test.
 std::optional<sysinfo::Tool> findTool(CountingRegistry &registry)
 {
-    return sysinfo::findTool(registry, [](const std::string &path) {
-        return win32::isNormalFile(check::fromAnsi(path));
-    });
+    return sysinfo::findTool(
+            registry, [](const std::string &path) { return win32::isNormalFile(check::fromAnsi(path)); });
 }
 
 std::string text(const std::optional<sysinfo::Tool> &tool)
@@ -107,7 +104,8 @@ int wmain()
             const auto record = startAndRecord(*found, scratch + L"\\place1.txt");
             check::that(record.has_value(), "place 1: the tool started");
             if (record) {
-                check::equal("place 1: program", check::lower(record->program), check::lower(check::toAnsi(tool)));
+                check::equal("place 1: program", check::lower(record->program),
+                             check::lower(check::toAnsi(tool)));
                 check::equal("place 1: command line", record->commandLine, stored);
                 check::equal("place 1: handles", record->probe, "probe absent");
             }
@@ -119,9 +117,9 @@ int wmain()
     // ("...\Common.exe") must not start in its place.
     struct FolderCase {
         const char *name;
-        std::wstring folder;      // as stored
-        DWORD attributes;         // of the entry named MSINFO32.EXE
-        bool directory;           // the entry is a folder
+        std::wstring folder;  // as stored
+        DWORD attributes;     // of the entry named MSINFO32.EXE
+        bool directory;       // the entry is a folder
         bool starts;
     };
     const std::wstring common = scratch + L"\\Common Files";
@@ -129,13 +127,13 @@ int wmain()
     CreateDirectoryW(common.c_str(), nullptr);
     check::that(check::placeRecorder(scratch + L"\\Common.exe"), "decoy placed");
     const FolderCase folderCases[] = {
-        {"ordinary file", msinfo, FILE_ATTRIBUTE_ARCHIVE, false, true},
-        {"read-only file", msinfo, FILE_ATTRIBUTE_READONLY, false, true},
-        {"folder ending in a backslash", msinfo + L"\\", FILE_ATTRIBUTE_ARCHIVE, false, true},
-        {"hidden file", msinfo, FILE_ATTRIBUTE_HIDDEN, false, false},
-        {"system file", msinfo, FILE_ATTRIBUTE_SYSTEM, false, false},
-        {"folder of that name", msinfo, 0, true, false},
-        {"no such file", msinfo, 0, false, false},
+            {"ordinary file", msinfo, FILE_ATTRIBUTE_ARCHIVE, false, true},
+            {"read-only file", msinfo, FILE_ATTRIBUTE_READONLY, false, true},
+            {"folder ending in a backslash", msinfo + L"\\", FILE_ATTRIBUTE_ARCHIVE, false, true},
+            {"hidden file", msinfo, FILE_ATTRIBUTE_HIDDEN, false, false},
+            {"system file", msinfo, FILE_ATTRIBUTE_SYSTEM, false, false},
+            {"folder of that name", msinfo, 0, true, false},
+            {"no such file", msinfo, 0, false, false},
     };
     int number = 0;
     for (const FolderCase &c : folderCases) {
@@ -158,14 +156,14 @@ int wmain()
             check::equal(name + ": unavailable", text(found), "<none>");
             continue;
         }
-        check::equal(name + ": command", text(found),
-                     "file " + check::toAnsi(c.folder) + "\\MSINFO32.EXE");
+        check::equal(name + ": command", text(found), "file " + check::toAnsi(c.folder) + "\\MSINFO32.EXE");
         if (found) {
-            const auto record = startAndRecord(
-                *found, scratch + L"\\place2-" + std::to_wstring(++number) + L".txt");
+            const auto record =
+                    startAndRecord(*found, scratch + L"\\place2-" + std::to_wstring(++number) + L".txt");
             check::that(record.has_value(), name + ": the tool started");
             if (record) {
-                check::equal(name + ": program", check::lower(record->program), check::lower(check::toAnsi(entry)));
+                check::equal(name + ": program", check::lower(record->program),
+                             check::lower(check::toAnsi(entry)));
                 check::equal(name + ": handles", record->probe, "probe absent");
             }
         }

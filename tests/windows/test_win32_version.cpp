@@ -37,7 +37,7 @@ int wmain()
     VS_FIXEDFILEINFO *fixed = nullptr;
     UINT length = 0;
     check::that(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void **>(&fixed), &length)
-                    && fixed != nullptr,
+                        && fixed != nullptr,
                 "the fixed part is there");
     if (fixed) {
         check::equal("signature", fixed->dwSignature, 0xFEEF04BD);
@@ -55,7 +55,7 @@ int wmain()
     } *translation = nullptr;
     check::that(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation",
                                reinterpret_cast<void **>(&translation), &length)
-                    && length >= sizeof(Translation),
+                        && length >= sizeof(Translation),
                 "a translation is listed");
     if (translation) {
         check::equal("language: U.S. English", translation->language, 0x0409);
@@ -66,14 +66,14 @@ int wmain()
         const wchar_t *name;
         const char *value;
     } fields[] = {
-        {L"CompanyName", "Orvik Rozaraded"},
-        {L"FileDescription", "Orvik Task Scheduler v1.0"},
-        {L"FileVersion", "1.00"},
-        {L"InternalName", "Orvik Task Scheduler"},
-        {L"LegalTrademarks", "No Tratemarks"},
-        {L"OriginalFilename", "Orvik Task Scheduler.exe"},
-        {L"ProductName", "Orvik Task Scheduler"},
-        {L"ProductVersion", "1.00"},
+            {L"CompanyName", "Orvik Rozaraded"},
+            {L"FileDescription", "Orvik Task Scheduler v1.0"},
+            {L"FileVersion", "1.00"},
+            {L"InternalName", "Orvik Task Scheduler"},
+            {L"LegalTrademarks", "No Tratemarks"},
+            {L"OriginalFilename", "Orvik Task Scheduler.exe"},
+            {L"ProductName", "Orvik Task Scheduler"},
+            {L"ProductVersion", "1.00"},
     };
     for (const auto &field : fields)
         check::equal(check::utf8(field.name), check::utf8(stringField(block, field.name)), field.value);

@@ -32,8 +32,8 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #if __has_include(<linux/close_range.h>)
@@ -72,7 +72,10 @@ int fail(const std::string &what, int status = 1)
     return status;
 }
 
-std::string quoted(const std::string &text) { return '"' + text + '"'; }
+std::string quoted(const std::string &text)
+{
+    return '"' + text + '"';
+}
 
 std::string cannotStart(const std::string &program, const std::string &reason)
 {
@@ -115,16 +118,16 @@ bool readProgramLine(const char *file, int batchFd, std::string &program, std::s
     }
     const std::size_t end = bytes.find('\n');
     if (end == std::string::npos && bytes.size() > kMaxLine) {
-        error = "Cannot read " + quoted(file) + ": its line is longer than "
-                + std::to_string(kMaxLine / 1024) + " KiB";
+        error = "Cannot read " + quoted(file) + ": its line is longer than " + std::to_string(kMaxLine / 1024)
+                + " KiB";
         return false;
     }
     std::string line = bytes.substr(0, end);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     if (line.size() > kMaxLine) {
-        error = "Cannot read " + quoted(file) + ": its line is longer than "
-                + std::to_string(kMaxLine / 1024) + " KiB";
+        error = "Cannot read " + quoted(file) + ": its line is longer than " + std::to_string(kMaxLine / 1024)
+                + " KiB";
         return false;
     }
     if (line.find('\0') != std::string::npos) {
@@ -147,7 +150,7 @@ bool readProgramLine(const char *file, int batchFd, std::string &program, std::s
 
 bool isExecutableFile(const std::string &path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
@@ -259,7 +262,8 @@ int main(int argc, char *argv[])
 
     char *cwd = ::getcwd(nullptr, 0);
     if (!cwd)
-        return fail(cannotStart(typed, std::string("cannot determine the program folder: ") + std::strerror(errno)));
+        return fail(cannotStart(typed,
+                                std::string("cannot determine the program folder: ") + std::strerror(errno)));
     const std::string folder(cwd);
     std::free(cwd);
 
@@ -274,7 +278,7 @@ int main(int argc, char *argv[])
     else
         program = folder + '/' + typed;
 
-    struct stat info {};
+    struct stat info { };
     if (::stat(program.c_str(), &info) != 0) {
         if (errno == ENOENT && typed.find('/') == std::string::npos)
             return fail(cannotStart(typed, "No such file in the program folder or on PATH"));
@@ -297,7 +301,7 @@ int main(int argc, char *argv[])
     char opener[] = "xdg-open";
     char *const args[] = {opener, program.data(), nullptr};
     const int why = execQuietly(opener, args, true);
-    return fail("Cannot open " + quoted(typed) + ": no program to open documents was found (xdg-open: "
-                    + std::strerror(why) + ")",
+    return fail("Cannot open " + quoted(typed)
+                        + ": no program to open documents was found (xdg-open: " + std::strerror(why) + ")",
                 127);
 }

@@ -1,5 +1,5 @@
-#include "ContactDetails.h"
 #include "AboutWindows.h"
+#include "ContactDetails.h"
 #include "FakeServices.h"
 
 #include <QPushButton>
@@ -22,10 +22,13 @@ QWidget *showAlone(const QString &window)
     return showExposed<FrmOrvik>();
 }
 
-const QStringList kAboutLinks{"LblFB", "LblTW", "LblWS", "LblOrvik"};
-const QStringList kAuthorLinks{"LblGM", "LblHM", "LblFB", "LblTW", "LblWS"};
+const QStringList kAboutLinks {"LblFB", "LblTW", "LblWS", "LblOrvik"};
+const QStringList kAuthorLinks {"LblGM", "LblHM", "LblFB", "LblTW", "LblWS"};
 
-QStringList linksOf(const QString &window) { return window == QLatin1String("about") ? kAboutLinks : kAuthorLinks; }
+QStringList linksOf(const QString &window)
+{
+    return window == QLatin1String("about") ? kAboutLinks : kAuthorLinks;
+}
 
 }  // namespace
 
@@ -41,17 +44,39 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("neighbour");
-        QTest::newRow("about: web site onto its caption") << "about" << "LblWS" << "Label2";
-        QTest::newRow("about: author onto its caption") << "about" << "LblOrvik" << "Label1";
-        QTest::newRow("about: Facebook onto Twitter link") << "about" << "LblFB" << "LblTW";
-        QTest::newRow("about: Twitter onto a button") << "about" << "LblTW" << "CmdOK";
-        QTest::newRow("about: Facebook onto the logo") << "about" << "LblFB" << "PicIcon";
-        QTest::newRow("about: web site onto a glyph") << "about" << "LblWS" << "LblClose";
-        QTest::newRow("author: Hotmail onto the user name") << "author" << "LblHM" << "Label7";
-        QTest::newRow("author: Gmail onto the user name") << "author" << "LblGM" << "Label6";
-        QTest::newRow("author: Gmail onto Hotmail link") << "author" << "LblGM" << "LblHM";
-        QTest::newRow("author: web site onto the studies line") << "author" << "LblWS" << "Label11";
-        QTest::newRow("author: Twitter onto the shadowed name") << "author" << "LblTW" << "Label1(0)";
+        QTest::newRow("about: web site onto its caption") << "about"
+                                                          << "LblWS"
+                                                          << "Label2";
+        QTest::newRow("about: author onto its caption") << "about"
+                                                        << "LblOrvik"
+                                                        << "Label1";
+        QTest::newRow("about: Facebook onto Twitter link") << "about"
+                                                           << "LblFB"
+                                                           << "LblTW";
+        QTest::newRow("about: Twitter onto a button") << "about"
+                                                      << "LblTW"
+                                                      << "CmdOK";
+        QTest::newRow("about: Facebook onto the logo") << "about"
+                                                       << "LblFB"
+                                                       << "PicIcon";
+        QTest::newRow("about: web site onto a glyph") << "about"
+                                                      << "LblWS"
+                                                      << "LblClose";
+        QTest::newRow("author: Hotmail onto the user name") << "author"
+                                                            << "LblHM"
+                                                            << "Label7";
+        QTest::newRow("author: Gmail onto the user name") << "author"
+                                                          << "LblGM"
+                                                          << "Label6";
+        QTest::newRow("author: Gmail onto Hotmail link") << "author"
+                                                         << "LblGM"
+                                                         << "LblHM";
+        QTest::newRow("author: web site onto the studies line") << "author"
+                                                                << "LblWS"
+                                                                << "Label11";
+        QTest::newRow("author: Twitter onto the shadowed name") << "author"
+                                                                << "LblTW"
+                                                                << "Label1(0)";
     }
     void linkStaysUnderlinedUntilTheBackground()
     {
@@ -111,10 +136,18 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("glyph");
         QTest::addColumn<QString>("neighbour");  // a plain label or button
-        QTest::newRow("about X") << "about" << "LblClose" << "lblTitle";
-        QTest::newRow("about ->") << "about" << "LblNext" << "CmdSysInfo";
-        QTest::newRow("author <-") << "author" << "LblBack" << "Label3";
-        QTest::newRow("author X") << "author" << "LblClose" << "Label11";
+        QTest::newRow("about X") << "about"
+                                 << "LblClose"
+                                 << "lblTitle";
+        QTest::newRow("about ->") << "about"
+                                  << "LblNext"
+                                  << "CmdSysInfo";
+        QTest::newRow("author <-") << "author"
+                                   << "LblBack"
+                                   << "Label3";
+        QTest::newRow("author X") << "author"
+                                  << "LblClose"
+                                  << "Label11";
     }
     void glyphHoverAndReset()
     {
@@ -156,8 +189,8 @@ private slots:
         QFETCH(QString, window);
         QWidget *form = showAlone(window);
         QVERIFY(form);
-        const QStringList glyphs = window == QLatin1String("about") ? QStringList{"LblClose", "LblNext"}
-                                                                    : QStringList{"LblBack", "LblClose"};
+        const QStringList glyphs = window == QLatin1String("about") ? QStringList {"LblClose", "LblNext"}
+                                                                    : QStringList {"LblBack", "LblClose"};
         for (const QString &name : glyphs)
             pointerOver(control(form, name));
         for (const QString &name : glyphs)
@@ -176,11 +209,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("about") << "about"
-                               << QStringList{"CmdOK", "CmdSysInfo", "LblClose", "LblOrvik", "LblWS",
-                                              "LblFB", "LblTW", "LblNext", "CmdOK"};
-        QTest::newRow("author") << "author"
-                                << QStringList{"LblBack", "LblClose", "LblGM", "LblHM", "LblFB",
-                                               "LblTW", "LblWS", "LblBack"};
+                               << QStringList {"CmdOK", "CmdSysInfo", "LblClose", "LblOrvik", "LblWS",
+                                               "LblFB", "LblTW",      "LblNext",  "CmdOK"};
+        QTest::newRow("author") << "author" << QStringList {"LblBack", "LblClose", "LblGM", "LblHM",
+                                                            "LblFB",   "LblTW",    "LblWS", "LblBack"};
     }
     void tabReachesTheLabelsThatAct()
     {
@@ -193,7 +225,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), form);
             QTest::keyClick(form, Qt::Key_Tab);
         }
-        QStringList seen{QApplication::focusWidget()->objectName()};
+        QStringList seen {QApplication::focusWidget()->objectName()};
         while (seen.size() < order.size()) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             seen << QApplication::focusWidget()->objectName();
@@ -206,10 +238,14 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("glyph");
-        QTest::newRow("about: link") << "about" << "LblWS" << false;
-        QTest::newRow("about: ->") << "about" << "LblNext" << true;
-        QTest::newRow("author: mail link") << "author" << "LblGM" << false;
-        QTest::newRow("author: <-") << "author" << "LblBack" << true;
+        QTest::newRow("about: link") << "about"
+                                     << "LblWS" << false;
+        QTest::newRow("about: ->") << "about"
+                                   << "LblNext" << true;
+        QTest::newRow("author: mail link") << "author"
+                                           << "LblGM" << false;
+        QTest::newRow("author: <-") << "author"
+                                    << "LblBack" << true;
     }
     void focusShowsTheHoverLook()
     {
@@ -275,12 +311,14 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("about: Enter on Facebook") << "about" << "LblFB" << int(Qt::Key_Return)
-                                                  << contact::kMakerFacebookAddress;
-        QTest::newRow("author: Space on Gmail") << "author" << "LblGM" << int(Qt::Key_Space)
-                                                << contact::kGmailAddress;
-        QTest::newRow("author: keypad Enter on Twitter") << "author" << "LblTW" << int(Qt::Key_Enter)
-                                                         << contact::kAuthorTwitterAddress;
+        QTest::newRow("about: Enter on Facebook")
+                << "about"
+                << "LblFB" << int(Qt::Key_Return) << contact::kMakerFacebookAddress;
+        QTest::newRow("author: Space on Gmail") << "author"
+                                                << "LblGM" << int(Qt::Key_Space) << contact::kGmailAddress;
+        QTest::newRow("author: keypad Enter on Twitter")
+                << "author"
+                << "LblTW" << int(Qt::Key_Enter) << contact::kAuthorTwitterAddress;
     }
     void enterOrSpaceOnAFocusedLabelClicksIt()
     {
@@ -294,7 +332,7 @@ private slots:
         QLabel *control = aboutwindows::control(form, label);
         control->setFocus(Qt::TabFocusReason);
         QTest::keyClick(control, Qt::Key(key));
-        QCOMPARE(fakes.urls.opened, QStringList{opens});
+        QCOMPARE(fakes.urls.opened, QStringList {opens});
         QVERIFY(form->isVisible());  // the link, not the window, took the key
     }
 

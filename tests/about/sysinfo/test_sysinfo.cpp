@@ -1,8 +1,8 @@
-#include "SysInfoLauncher.h"
 #include "DesktopToolRegistry.h"
+#include "FakeServices.h"
 #include "Registry.h"
 #include "RuntimeError.h"
-#include "FakeServices.h"
+#include "SysInfoLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +21,8 @@ const QString kFolderTool = kFolder + QStringLiteral("\\MSINFO32.EXE");
 
 // What place 1 holds, besides a value of a given type (0 and up).
 constexpr int kNoKey = -1;
-constexpr int kNoValue = -2;   // the key exists, the value does not
-constexpr int kRefused = -3;   // the open is refused
+constexpr int kNoValue = -2;  // the key exists, the value does not
+constexpr int kRefused = -3;  // the open is refused
 
 enum Read { ReadsFalse, ReadsTrue, Throws };
 
@@ -53,8 +53,7 @@ public:
 // stand for programs that are missing.
 class CommandStarter : public FakeProcesses {
 public:
-    void startCommandLine(const QString &commandLine, const QString &workingFolder,
-                          WindowMode mode) override
+    void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowMode mode) override
     {
         attempts << commandLine;
         if (commandLine.isEmpty() || refused.contains(commandLine))
@@ -104,12 +103,12 @@ private slots:
     {
         QTest::addColumn<int>("place1Type");
         QTest::addColumn<QByteArray>("place1Bytes");
-        QTest::addColumn<QString>("place2Folder");   // null: no such key
-        QTest::addColumn<QStringList>("existing");    // files the search finds
+        QTest::addColumn<QString>("place2Folder");  // null: no such key
+        QTest::addColumn<QStringList>("existing");  // files the search finds
         QTest::addColumn<QStringList>("unstartable");
         QTest::addColumn<bool>("searchFails");
         // Expected from a click:
-        QTest::addColumn<QString>("attempted");       // null: no start tried
+        QTest::addColumn<QString>("attempted");  // null: no start tried
         QTest::addColumn<bool>("unavailable");
         QTest::addColumn<bool>("place2Tried");
         QTest::addColumn<QStringList>("existenceTests");
@@ -122,57 +121,52 @@ private slots:
         const QStringList nothing;
 
         QTest::newRow("text with its NUL (22 bytes)")
-            << 1 << tool21 + '\0' << kFolder << QStringList{kFolderTool} << nothing << false
-            << kTool21 << false << false << nothing << int(ReadsTrue) << kTool21;
+                << 1 << tool21 + '\0' << kFolder << QStringList {kFolderTool} << nothing << false << kTool21
+                << false << false << nothing << int(ReadsTrue) << kTool21;
         QTest::newRow("text without NUL (21 bytes)")
-            << 1 << tool21 << none << nothing << nothing << false
-            << kTool21 << false << false << nothing << int(ReadsTrue) << kTool21;
+                << 1 << tool21 << none << nothing << nothing << false << kTool21 << false << false << nothing
+                << int(ReadsTrue) << kTool21;
         QTest::newRow("exactly 1024 bytes")
-            << 1 << QByteArray(1024, 'a') << none << nothing << nothing << false
-            << QString(1024, 'a') << false << false << nothing << int(ReadsTrue)
-            << QString(1024, 'a');
-        QTest::newRow("number 1")
-            << 4 << number(1) << none << nothing << QStringList{"&h001"} << false
-            << "&h001" << true << false << nothing << int(ReadsTrue) << "&h001";
-        QTest::newRow("number 300")
-            << 4 << number(300) << none << nothing << QStringList{"&h012C"} << false
-            << "&h012C" << true << false << nothing << int(ReadsTrue) << "&h012C";
+                << 1 << QByteArray(1024, 'a') << none << nothing << nothing << false << QString(1024, 'a')
+                << false << false << nothing << int(ReadsTrue) << QString(1024, 'a');
+        QTest::newRow("number 1") << 4 << number(1) << none << nothing << QStringList {"&h001"} << false
+                                  << "&h001" << true << false << nothing << int(ReadsTrue) << "&h001";
+        QTest::newRow("number 300") << 4 << number(300) << none << nothing << QStringList {"&h012C"} << false
+                                    << "&h012C" << true << false << nothing << int(ReadsTrue) << "&h012C";
         QTest::newRow("number with a high byte")
-            << 4 << number(0x0A0000FF) << none << nothing << QStringList{"&hA00FF"} << false
-            << "&hA00FF" << true << false << nothing << int(ReadsTrue) << "&hA00FF";
+                << 4 << number(0x0A0000FF) << none << nothing << QStringList {"&hA00FF"} << false << "&hA00FF"
+                << true << false << nothing << int(ReadsTrue) << "&hA00FF";
         QTest::newRow("type 2 leaves the path empty")
-            << 2 << tool21 + '\0' << kFolder << QStringList{kFolderTool} << nothing << false
-            << "" << true << false << nothing << int(ReadsTrue) << "";
+                << 2 << tool21 + '\0' << kFolder << QStringList {kFolderTool} << nothing << false << ""
+                << true << false << nothing << int(ReadsTrue) << "";
         QTest::newRow("no bytes stops at once")
-            << 1 << QByteArray() << kFolder << QStringList{kFolderTool} << nothing << false
-            << none << true << false << nothing << int(Throws) << "";
+                << 1 << QByteArray() << kFolder << QStringList {kFolderTool} << nothing << false << none
+                << true << false << nothing << int(Throws) << "";
         QTest::newRow("over 1024 bytes falls back to the folder")
-            << 1 << QByteArray(1025, 'a') << kFolder << QStringList{kFolderTool} << nothing
-            << false << kFolderTool << false << true << QStringList{kFolderTool}
-            << int(ReadsFalse) << "";
+                << 1 << QByteArray(1025, 'a') << kFolder << QStringList {kFolderTool} << nothing << false
+                << kFolderTool << false << true << QStringList {kFolderTool} << int(ReadsFalse) << "";
         QTest::newRow("place 1 missing, folder holds the tool")
-            << kNoKey << QByteArray() << kFolder << QStringList{kFolderTool} << nothing << false
-            << kFolderTool << false << true << QStringList{kFolderTool} << int(ReadsFalse) << "";
+                << kNoKey << QByteArray() << kFolder << QStringList {kFolderTool} << nothing << false
+                << kFolderTool << false << true << QStringList {kFolderTool} << int(ReadsFalse) << "";
         QTest::newRow("place 1 refused, folder holds the tool")
-            << kRefused << QByteArray() << kFolder << QStringList{kFolderTool} << nothing << false
-            << kFolderTool << false << true << QStringList{kFolderTool} << int(ReadsFalse) << "";
+                << kRefused << QByteArray() << kFolder << QStringList {kFolderTool} << nothing << false
+                << kFolderTool << false << true << QStringList {kFolderTool} << int(ReadsFalse) << "";
         QTest::newRow("folder without the tool")
-            << kNoKey << QByteArray() << kFolder << nothing << nothing << false
-            << none << true << true << QStringList{kFolderTool} << int(ReadsFalse) << "";
+                << kNoKey << QByteArray() << kFolder << nothing << nothing << false << none << true << true
+                << QStringList {kFolderTool} << int(ReadsFalse) << "";
         QTest::newRow("folder ending in a backslash")
-            << kNoKey << QByteArray() << "D:\\MSInfo\\" << QStringList{"D:\\MSInfo\\\\MSINFO32.EXE"}
-            << nothing << false << "D:\\MSInfo\\\\MSINFO32.EXE" << false << true
-            << QStringList{"D:\\MSInfo\\\\MSINFO32.EXE"} << int(ReadsFalse) << "";
+                << kNoKey << QByteArray() << "D:\\MSInfo\\" << QStringList {"D:\\MSInfo\\\\MSINFO32.EXE"}
+                << nothing << false << "D:\\MSInfo\\\\MSINFO32.EXE" << false << true
+                << QStringList {"D:\\MSInfo\\\\MSINFO32.EXE"} << int(ReadsFalse) << "";
         QTest::newRow("search fails with an error")
-            << kNoKey << QByteArray() << "D:\\<>" << nothing << nothing << true
-            << none << true << true << QStringList{"D:\\<>\\MSINFO32.EXE"} << int(ReadsFalse)
-            << "";
+                << kNoKey << QByteArray() << "D:\\<>" << nothing << nothing << true << none << true << true
+                << QStringList {"D:\\<>\\MSINFO32.EXE"} << int(ReadsFalse) << "";
         QTest::newRow("place 1 key without the value, place 2 missing")
-            << kNoValue << QByteArray() << none << nothing << nothing << false
-            << none << true << true << nothing << int(ReadsFalse) << "";
+                << kNoValue << QByteArray() << none << nothing << nothing << false << none << true << true
+                << nothing << int(ReadsFalse) << "";
         QTest::newRow("place 1 tool does not start")
-            << 1 << tool21 + '\0' << kFolder << QStringList{kFolderTool} << QStringList{kTool21}
-            << false << kTool21 << true << false << nothing << int(ReadsTrue) << kTool21;
+                << 1 << tool21 + '\0' << kFolder << QStringList {kFolderTool} << QStringList {kTool21}
+                << false << kTool21 << true << false << nothing << int(ReadsTrue) << kTool21;
     }
 
     void lookups()
@@ -193,8 +187,8 @@ private slots:
         Rig rig;
         FakeRegistry &registry = rig.fakes.registry;
         if (place1Type >= 0)
-            registry.setValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"),
-                              quint32(place1Type), place1Bytes);
+            registry.setValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), quint32(place1Type),
+                              place1Bytes);
         else if (place1Type == kNoValue)
             registry.addKey(reg::LocalMachine, kToolKey);
         else if (place1Type == kRefused)
@@ -208,7 +202,7 @@ private slots:
 
         rig.launcher.StartSysInfo();
 
-        QByteArrayList expectedKeys{kToolKey.toLatin1()};
+        QByteArrayList expectedKeys {kToolKey.toLatin1()};
         if (place2Tried)
             expectedKeys << kFolderKey.toLatin1();
         QCOMPARE(registry.openedPaths, expectedKeys);
@@ -219,8 +213,7 @@ private slots:
         QVERIFY(registry.openHandles.isEmpty());
         QCOMPARE(rig.files.asked, existenceTests);
 
-        QCOMPARE(rig.starter.attempts,
-                 attempted.isNull() ? QStringList() : QStringList{attempted});
+        QCOMPARE(rig.starter.attempts, attempted.isNull() ? QStringList() : QStringList {attempted});
         if (unavailable) {
             QVERIFY(rig.starter.started.isEmpty());
             QCOMPARE(rig.fakes.messageBox.shown.size(), 1);
@@ -240,12 +233,11 @@ private slots:
         registry.opens = registry.closes = 0;
         QString text;
         if (read == Throws) {
-            QVERIFY_THROWS_EXCEPTION(RuntimeError,
-                                     rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey,
-                                                              QStringLiteral("PATH"), text));
+            QVERIFY_THROWS_EXCEPTION(
+                    RuntimeError,
+                    rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), text));
         } else {
-            QCOMPARE(rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"),
-                                              text),
+            QCOMPARE(rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), text),
                      read == ReadsTrue);
         }
         QCOMPARE(text, readText);
@@ -287,7 +279,7 @@ private slots:
 
         QCOMPARE(registry.opens, 2);
         QCOMPARE(registry.queries, 2);
-        QCOMPARE(rig.starter.attempts, (QStringList{"C:\\A.exe", "C:\\B.exe"}));
+        QCOMPARE(rig.starter.attempts, (QStringList {"C:\\A.exe", "C:\\B.exe"}));
 
         // A tool that went away is not remembered either.
         registry.keys.clear();
@@ -329,7 +321,7 @@ private slots:
         QCOMPARE(text, expected);
 
         rig.launcher.StartSysInfo();
-        QCOMPARE(rig.starter.attempts, QStringList{expected});
+        QCOMPARE(rig.starter.attempts, QStringList {expected});
         QVERIFY(rig.files.asked.isEmpty());
         QVERIFY(rig.fakes.messageBox.shown.isEmpty());
 

@@ -1,12 +1,12 @@
-#include "ContactDetails.h"
+#include "AboutWindows.h"
 #include "Accessibility.h"
 #include "AutoSizeLabel.h"
-#include "UpDown.h"
-#include "WindowFont.h"
+#include "ContactDetails.h"
+#include "FakeServices.h"
 #include "FrmMain.h"
 #include "PeriodField.h"
-#include "AboutWindows.h"
-#include "FakeServices.h"
+#include "UpDown.h"
+#include "WindowFont.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -18,9 +18,15 @@ using namespace aboutwindows;
 
 namespace {
 
-QAccessibleInterface *accessible(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
 
-QString accessibleName(QObject *object) { return accessible(object)->text(QAccessible::Name); }
+QString accessibleName(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
 
 void press(QObject *object)
 {
@@ -51,12 +57,18 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("access key and colon") << "&Program :" << "Program";
-        QTest::newRow("access key inside") << "M&essage Title :" << "Message Title";
-        QTest::newRow("colon without blank") << "&HH:" << "HH";
-        QTest::newRow("doubled ampersand") << "Save && E&xit" << "Save & Exit";
-        QTest::newRow("dots stay") << "B&rowse..." << "Browse...";
-        QTest::newRow("plain") << "Period" << "Period";
+        QTest::newRow("access key and colon") << "&Program :"
+                                              << "Program";
+        QTest::newRow("access key inside") << "M&essage Title :"
+                                           << "Message Title";
+        QTest::newRow("colon without blank") << "&HH:"
+                                             << "HH";
+        QTest::newRow("doubled ampersand") << "Save && E&xit"
+                                           << "Save & Exit";
+        QTest::newRow("dots stay") << "B&rowse..."
+                                   << "Browse...";
+        QTest::newRow("plain") << "Period"
+                               << "Period";
     }
     void spokenCaption()
     {
@@ -70,15 +82,31 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("program") << "TxtPrg" << "Program" << "";
-        QTest::newRow("message title") << "TxtMTitle" << "Message Title" << "";
-        QTest::newRow("message text") << "TxtMText" << "Message Text" << "";
-        QTest::newRow("hours") << "Txt1(0)" << "HH" << "Hours";
-        QTest::newRow("minutes") << "Txt1(1)" << "MM" << "Minutes";
-        QTest::newRow("seconds") << "Txt1(2)" << "SS" << "Seconds";
+        QTest::newRow("program") << "TxtPrg"
+                                 << "Program"
+                                 << "";
+        QTest::newRow("message title") << "TxtMTitle"
+                                       << "Message Title"
+                                       << "";
+        QTest::newRow("message text") << "TxtMText"
+                                      << "Message Text"
+                                      << "";
+        QTest::newRow("hours") << "Txt1(0)"
+                               << "HH"
+                               << "Hours";
+        QTest::newRow("minutes") << "Txt1(1)"
+                                 << "MM"
+                                 << "Minutes";
+        QTest::newRow("seconds") << "Txt1(2)"
+                                 << "SS"
+                                 << "Seconds";
         // The remaining-time line has no access key and names no control.
-        QTest::newRow("period frame") << "Frame2" << "Period" << "";
-        QTest::newRow("action frame") << "Frame1" << "Choose Action" << "";
+        QTest::newRow("period frame") << "Frame2"
+                                      << "Period"
+                                      << "";
+        QTest::newRow("action frame") << "Frame1"
+                                      << "Choose Action"
+                                      << "";
     }
     void mainWindowControlsAreNamed()
     {
@@ -183,18 +211,27 @@ private slots:
         QTest::addColumn<QString>("name");
         const int link = QAccessible::Link;
         const int button = QAccessible::Button;
-        QTest::newRow("about: Facebook") << "about" << "LblFB" << link << "";
-        QTest::newRow("about: Twitter") << "about" << "LblTW" << link << "";
-        QTest::newRow("about: web site") << "about" << "LblWS" << link << "";
-        QTest::newRow("about: author") << "about" << "LblOrvik" << link << "";
-        QTest::newRow("about: X") << "about" << "LblClose" << button << "Close";
-        QTest::newRow("about: ->") << "about" << "LblNext" << button << "Next";
-        QTest::newRow("author: Gmail") << "author" << "LblGM" << link
-                                       << contact::kAuthorMailUser + contact::kGmailDomain;
-        QTest::newRow("author: Hotmail") << "author" << "LblHM" << link
-                                         << contact::kAuthorMailUser + contact::kHotmailDomain;
-        QTest::newRow("author: <-") << "author" << "LblBack" << button << "Back";
-        QTest::newRow("author: X") << "author" << "LblClose" << button << "Close";
+        QTest::newRow("about: Facebook") << "about"
+                                         << "LblFB" << link << "";
+        QTest::newRow("about: Twitter") << "about"
+                                        << "LblTW" << link << "";
+        QTest::newRow("about: web site") << "about"
+                                         << "LblWS" << link << "";
+        QTest::newRow("about: author") << "about"
+                                       << "LblOrvik" << link << "";
+        QTest::newRow("about: X") << "about"
+                                  << "LblClose" << button << "Close";
+        QTest::newRow("about: ->") << "about"
+                                   << "LblNext" << button << "Next";
+        QTest::newRow("author: Gmail") << "author"
+                                       << "LblGM" << link << contact::kAuthorMailUser + contact::kGmailDomain;
+        QTest::newRow("author: Hotmail")
+                << "author"
+                << "LblHM" << link << contact::kAuthorMailUser + contact::kHotmailDomain;
+        QTest::newRow("author: <-") << "author"
+                                    << "LblBack" << button << "Back";
+        QTest::newRow("author: X") << "author"
+                                   << "LblClose" << button << "Close";
     }
     void labelsThatActAreLinksOrButtons()
     {
@@ -202,8 +239,9 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, role);
         QFETCH(QString, name);
-        QWidget *form = window == QLatin1String("about") ? static_cast<QWidget *>(&DefaultInstance<frmAbout>::load())
-                                                         : &DefaultInstance<FrmOrvik>::load();
+        QWidget *form = window == QLatin1String("about")
+                ? static_cast<QWidget *>(&DefaultInstance<frmAbout>::load())
+                : &DefaultInstance<FrmOrvik>::load();
         auto *control = form->findChild<QLabel *>(label);
         QVERIFY(control);
         QCOMPARE(int(accessible(control)->role()), role);
@@ -216,7 +254,7 @@ private slots:
     {
         fakes.urls.opened.clear();
         press(DefaultInstance<frmAbout>::load().LblFB);
-        QCOMPARE(fakes.urls.opened, QStringList{contact::kMakerFacebookAddress});
+        QCOMPARE(fakes.urls.opened, QStringList {contact::kMakerFacebookAddress});
     }
 
     void pressingTheGlyphsMovesBetweenTheWindows()

@@ -1,9 +1,9 @@
 #include "AutoSizeLabel.h"
+#include "FakeServices.h"
 #include "Form.h"
 #include "FrmMain.h"
-#include "PeriodField.h"
-#include "FakeServices.h"
 #include "MainWindowFixture.h"
+#include "PeriodField.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
+#include "FakeServices.h"
 #include "Form.h"
 #include "FrmMain.h"
-#include "FakeServices.h"
 #include "MainWindowFixture.h"
 
 #include <QLineEdit>
@@ -52,7 +52,8 @@ private slots:
         w->CmdOK->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->CmdOK, Qt::Key_Return);
         QCOMPARE(fakes->messageBox.shown.size(), 1);
-        QCOMPARE(fakes->messageBox.shown.first().text, QStringLiteral("Are you sure you want to cancel the task?"));
+        QCOMPARE(fakes->messageBox.shown.first().text,
+                 QStringLiteral("Are you sure you want to cancel the task?"));
         QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
     }
 
@@ -89,7 +90,8 @@ private slots:
         QFETCH(bool, presses);
         const auto handOn = [&](QWidget *target) {
             for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(target, new QKeyEvent(type, key, Qt::KeyboardModifiers(modifiers), text));
+                QCoreApplication::postEvent(target,
+                                            new QKeyEvent(type, key, Qt::KeyboardModifiers(modifiers), text));
             QCoreApplication::sendPostedEvents(target);
         };
         chooseMessage();

@@ -8,9 +8,10 @@
 
 namespace {
 
-const QList<ControlSpec> kTable{
-    {QStringLiteral("CmdGo"), ControlKind::PushButton, QString(), QStringLiteral("&Go"), 0, 0, 1200, 375, 0},
-    {QStringLiteral("TxtName"), ControlKind::TextBox, QString(), QString(), 0, 600, 1200, 315, 1},
+const QList<ControlSpec> kTable {
+        {QStringLiteral("CmdGo"), ControlKind::PushButton, QString(), QStringLiteral("&Go"), 0, 0, 1200, 375,
+         0},
+        {QStringLiteral("TxtName"), ControlKind::TextBox, QString(), QString(), 0, 600, 1200, 315, 1},
 };
 
 // Run in a child process: a lookup that must stop the program.
@@ -45,15 +46,18 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("said");
-        QTest::newRow("no such name") << "--wrong-name" << "no QPushButton named \"CmdGone\"";
-        QTest::newRow("another type") << "--wrong-type" << "no QLineEdit named \"CmdGo\"";
+        QTest::newRow("no such name") << "--wrong-name"
+                                      << "no QPushButton named \"CmdGone\"";
+        QTest::newRow("another type") << "--wrong-type"
+                                      << "no QLineEdit named \"CmdGo\"";
     }
     void wrongLookupStopsTheProgram()
     {
         QFETCH(QString, how);
         QFETCH(QString, said);
         QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {how, QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {how, QStringLiteral("-platform"), QStringLiteral("offscreen")});
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QVERIFY2(QString::fromLocal8Bit(child.readAllStandardError()).contains(said), qPrintable(said));

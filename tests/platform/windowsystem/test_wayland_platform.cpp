@@ -1,6 +1,6 @@
+#include "MainWindowFixture.h"
 #include "PlatformChoice.h"
 #include "TransientWindows.h"
-#include "MainWindowFixture.h"
 
 #include <QTest>
 #include <QWindow>
@@ -17,19 +17,19 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("args");
         QTest::addColumn<QByteArray>("expected");
         const QList<QByteArray> none;
-        QTest::newRow("X display reachable") << QByteArray() << QByteArray(":0") << none
-                                             << QByteArray("xcb;wayland");
+        QTest::newRow("X display reachable")
+                << QByteArray() << QByteArray(":0") << none << QByteArray("xcb;wayland");
         QTest::newRow("no X display: Qt's choice") << QByteArray() << QByteArray() << none << QByteArray();
-        QTest::newRow("QT_QPA_PLATFORM=wayland") << QByteArray("wayland") << QByteArray(":0") << none
-                                                 << QByteArray();
+        QTest::newRow("QT_QPA_PLATFORM=wayland")
+                << QByteArray("wayland") << QByteArray(":0") << none << QByteArray();
         QTest::newRow("QT_QPA_PLATFORM=xcb") << QByteArray("xcb") << QByteArray(":0") << none << QByteArray();
-        QTest::newRow("-platform wayland")
-            << QByteArray() << QByteArray(":0") << QList<QByteArray>{"-platform", "wayland"} << QByteArray();
-        QTest::newRow("--platform wayland")
-            << QByteArray() << QByteArray(":0") << QList<QByteArray>{"--platform", "wayland"} << QByteArray();
+        QTest::newRow("-platform wayland") << QByteArray() << QByteArray(":0")
+                                           << QList<QByteArray> {"-platform", "wayland"} << QByteArray();
+        QTest::newRow("--platform wayland") << QByteArray() << QByteArray(":0")
+                                            << QList<QByteArray> {"--platform", "wayland"} << QByteArray();
         QTest::newRow("other arguments")
-            << QByteArray() << QByteArray(":1") << QList<QByteArray>{"-style", "fusion", "wayland"}
-            << QByteArray("xcb;wayland");
+                << QByteArray() << QByteArray(":1") << QList<QByteArray> {"-style", "fusion", "wayland"}
+                << QByteArray("xcb;wayland");
     }
 
     void preferredPlatform()

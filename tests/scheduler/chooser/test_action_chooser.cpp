@@ -1,10 +1,10 @@
-#include "AutoSizeLabel.h"
-#include "Form.h"
-#include "Twips.h"
 #include "ActionChooser.h"
-#include "FrmMain.h"
+#include "AutoSizeLabel.h"
 #include "FakeServices.h"
+#include "Form.h"
+#include "FrmMain.h"
 #include "MainWindowFixture.h"
+#include "Twips.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -78,16 +78,16 @@ private slots:
             std::function<void()> act;
             bool okEnabled;
         };
-        const QList<Step> steps{
-            {"one character in the program", [&] { QTest::keyClick(w->TxtPrg, Qt::Key_A); }, true},
-            {"deleted again", [&] { QTest::keyClick(w->TxtPrg, Qt::Key_Backspace); }, false},
-            {"blanks count as text", [&] { w->TxtPrg->setText(QStringLiteral("  ")); }, true},
-            {"message chosen, text empty", [&] { w->OpDM->click(); }, false},
-            {"title does not count", [&] { w->TxtMTitle->setText(QStringLiteral("T")); }, false},
-            {"message text typed", [&] { w->TxtMText->setPlainText(QStringLiteral("m")); }, true},
-            {"program chosen again: its path is there", [&] { w->OpSP->click(); }, true},
-            {"program emptied", [&] { w->TxtPrg->clear(); }, false},
-            {"message chosen again: its text is there", [&] { w->OpDM->click(); }, true},
+        const QList<Step> steps {
+                {"one character in the program", [&] { QTest::keyClick(w->TxtPrg, Qt::Key_A); }, true},
+                {"deleted again", [&] { QTest::keyClick(w->TxtPrg, Qt::Key_Backspace); }, false},
+                {"blanks count as text", [&] { w->TxtPrg->setText(QStringLiteral("  ")); }, true},
+                {"message chosen, text empty", [&] { w->OpDM->click(); }, false},
+                {"title does not count", [&] { w->TxtMTitle->setText(QStringLiteral("T")); }, false},
+                {"message text typed", [&] { w->TxtMText->setPlainText(QStringLiteral("m")); }, true},
+                {"program chosen again: its path is there", [&] { w->OpSP->click(); }, true},
+                {"program emptied", [&] { w->TxtPrg->clear(); }, false},
+                {"message chosen again: its text is there", [&] { w->OpDM->click(); }, true},
         };
         for (const Step &step : steps) {
             step.act();

@@ -1,23 +1,23 @@
 #include "AutoSizeLabel.h"
-#include "Form.h"
-#include "RuntimeError.h"
 #include "Countdown.h"
-#include "FrmMain.h"
-#include "PeriodField.h"
 #include "FakeServices.h"
+#include "Form.h"
+#include "FrmMain.h"
 #include "MainWindowFixture.h"
+#include "PeriodField.h"
+#include "RuntimeError.h"
 
+#include "UpDown.h"
+#include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFile>
-#include <memory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include "UpDown.h"
-#include <QGroupBox>
+#include <memory>
 
 namespace {
 
@@ -61,8 +61,9 @@ class TestCountdown : public QObject, protected MainWindowFixture {
     }
     bool inputsEnabled() const
     {
-        const QList<QWidget *> inputs{w->Frame1, w->OpSP, w->TxtPrg, w->CmdPrg, w->OpDM, w->TxtMTitle,
-                                      w->TxtMText, w->Frame2, w->Txt1[0], w->Txt1[2], w->UD1[1], w->Lbl1[2]};
+        const QList<QWidget *> inputs {w->Frame1,  w->OpSP,      w->TxtPrg,   w->CmdPrg,
+                                       w->OpDM,    w->TxtMTitle, w->TxtMText, w->Frame2,
+                                       w->Txt1[0], w->Txt1[2],   w->UD1[1],   w->Lbl1[2]};
         for (QWidget *c : inputs)
             if (!c->isEnabled())
                 return false;

@@ -55,24 +55,21 @@ private slots:
         QTest::addColumn<QString>("period");
         QTest::addColumn<QList<int>>("gaps");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ticks a few ms early or late") << "00:00:30"
-            << QList<int>{1003, 996, 1004, 998, 1001, 997} << "00:00:24";
-        QTest::newRow("held up for less than a second") << "00:00:10"
-            << QList<int>{1000, 1700, 300, 1950, 50, 1000} << "00:00:04";
-        QTest::newRow("stopped for five seconds mid-countdown") << "00:00:10"
-            << QList<int>{1000, 1000, 6000, 1000} << "00:00:01";
-        QTest::newRow("stopped before the first tick") << "00:00:10"
-            << QList<int>{5500} << "00:00:05";
-        QTest::newRow("a fraction behind after a wake-up, then jitter") << "00:00:10"
-            << QList<int>{1000, 5999, 1002, 997, 1003} << "00:00:01";
-        QTest::newRow("asleep 20 minutes of 100 hours") << "99:59:59"
-            << QList<int>{1000, 1201000} << "99:39:57";
-        QTest::newRow("wakes as the line reaches zero") << "00:00:10"
-            << QList<int>{1000, 9000} << "00:00:00";
-        QTest::newRow("wakes after the due time") << "00:00:10"
-            << QList<int>{1000, 10000} << "";
-        QTest::newRow("wakes long past the end") << "00:00:10"
-            << QList<int>{1000, 3600000} << "";
+        QTest::newRow("ticks a few ms early or late")
+                << "00:00:30" << QList<int> {1003, 996, 1004, 998, 1001, 997} << "00:00:24";
+        QTest::newRow("held up for less than a second")
+                << "00:00:10" << QList<int> {1000, 1700, 300, 1950, 50, 1000} << "00:00:04";
+        QTest::newRow("stopped for five seconds mid-countdown")
+                << "00:00:10" << QList<int> {1000, 1000, 6000, 1000} << "00:00:01";
+        QTest::newRow("stopped before the first tick") << "00:00:10" << QList<int> {5500} << "00:00:05";
+        QTest::newRow("a fraction behind after a wake-up, then jitter")
+                << "00:00:10" << QList<int> {1000, 5999, 1002, 997, 1003} << "00:00:01";
+        QTest::newRow("asleep 20 minutes of 100 hours")
+                << "99:59:59" << QList<int> {1000, 1201000} << "99:39:57";
+        QTest::newRow("wakes as the line reaches zero")
+                << "00:00:10" << QList<int> {1000, 9000} << "00:00:00";
+        QTest::newRow("wakes after the due time") << "00:00:10" << QList<int> {1000, 10000} << "";
+        QTest::newRow("wakes long past the end") << "00:00:10" << QList<int> {1000, 3600000} << "";
     }
     void lostTimeIsCaughtUp()
     {
@@ -117,7 +114,7 @@ private slots:
         QList<bool> named;
         for (int i = 0; i < 6; ++i)
             named << core.busyTickNamesHolder();
-        QCOMPARE(named, (QList<bool>{false, false, true, false, false, false}));
+        QCOMPARE(named, (QList<bool> {false, false, true, false, false, false}));
         core.start(fields(QStringLiteral("00:00:00")), 0);
         QVERIFY(!core.busyTickNamesHolder());
         QVERIFY(!core.busyTickNamesHolder());

@@ -45,7 +45,9 @@ class TestBatchFolder : public QObject {
     // cannot write, a private runtime folder, a data folder yet to be made.
     void systemWide()
     {
-        places.canWrite = [program = places.programFolder](const QString &folder) { return folder != program; };
+        places.canWrite = [program = places.programFolder](const QString &folder) {
+            return folder != program;
+        };
     }
 
 private slots:
@@ -63,10 +65,7 @@ private slots:
         places.dataFolder = at(QStringLiteral("home/.local/share"));
         places.canWrite = [](const QString &) { return true; };
     }
-    void cleanup()
-    {
-        delete root;
-    }
+    void cleanup() { delete root; }
 
     void writableProgramFolderKeepsTheFileBesideTheProgram()
     {
@@ -201,12 +200,18 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to a private folder") << "link" << "it is a link, not a folder";
-        QTest::newRow("dangling link") << "dangling" << "it is a link, not a folder";
-        QTest::newRow("ordinary file") << "file" << "it is not a folder";
-        QTest::newRow("group can write") << "group-writable" << "other users can write to it";
-        QTest::newRow("anyone can write") << "world-writable" << "other users can write to it";
-        QTest::newRow("another user's") << "other-owner" << "it belongs to another user";
+        QTest::newRow("link to a private folder") << "link"
+                                                  << "it is a link, not a folder";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "it is a link, not a folder";
+        QTest::newRow("ordinary file") << "file"
+                                       << "it is not a folder";
+        QTest::newRow("group can write") << "group-writable"
+                                         << "other users can write to it";
+        QTest::newRow("anyone can write") << "world-writable"
+                                          << "other users can write to it";
+        QTest::newRow("another user's") << "other-owner"
+                                        << "it belongs to another user";
     }
     void ownFolderThatIsNotThisUsersAloneIsRefused()
     {
@@ -258,7 +263,7 @@ private slots:
             QFAIL("a folder was chosen");
         } catch (const RuntimeError &error) {
             QVERIFY2(error.description().contains(QStringLiteral("AppFile.bat"))
-                         && error.description().contains(places.programFolder),
+                             && error.description().contains(places.programFolder),
                      qPrintable(error.description()));
         }
     }
@@ -269,11 +274,16 @@ private slots:
     {
         QTest::addColumn<QString>("dataHome");  // "unset", or the value
         QTest::addColumn<QString>("expected");  // relative to the temporary root
-        QTest::newRow("absolute") << "<root>/data" << "data";
-        QTest::newRow("relative") << "data" << "home/.local/share";
-        QTest::newRow("dot-relative") << "./data" << "home/.local/share";
-        QTest::newRow("empty") << "" << "home/.local/share";
-        QTest::newRow("unset") << "unset" << "home/.local/share";
+        QTest::newRow("absolute") << "<root>/data"
+                                  << "data";
+        QTest::newRow("relative") << "data"
+                                  << "home/.local/share";
+        QTest::newRow("dot-relative") << "./data"
+                                      << "home/.local/share";
+        QTest::newRow("empty") << ""
+                               << "home/.local/share";
+        QTest::newRow("unset") << "unset"
+                               << "home/.local/share";
     }
     void currentPlacesFollowTheEnvironment()
     {
@@ -289,7 +299,8 @@ private slots:
         if (dataHome == "unset")
             qunsetenv("XDG_DATA_HOME");
         else
-            qputenv("XDG_DATA_HOME", QFile::encodeName(QString(dataHome).replace(QStringLiteral("<root>"), root->path())));
+            qputenv("XDG_DATA_HOME",
+                    QFile::encodeName(QString(dataHome).replace(QStringLiteral("<root>"), root->path())));
         const BatchFolder::Places current = BatchFolder::current();
         QCOMPARE(current.runtimeFolder, at(QStringLiteral("runtime")));
         QCOMPARE(current.dataFolder, at(expected));

@@ -1,10 +1,10 @@
-#include "Form.h"
 #include "BatchLauncher.h"
 #include "Countdown.h"
-#include "FrmMain.h"
-#include "PeriodField.h"
 #include "FakeServices.h"
+#include "Form.h"
+#include "FrmMain.h"
 #include "MainWindowFixture.h"
+#include "PeriodField.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +84,9 @@ private slots:
 
         w->launcher().launch(QStringLiteral("C:\\Program Files\\Tool\\tool.exe"));
 
-        const QByteArray expected("\x22" "C:\\Program Files\\Tool\\tool.exe" "\x22\x0D\x0A");
+        const QByteArray expected("\x22"
+                                  "C:\\Program Files\\Tool\\tool.exe"
+                                  "\x22\x0D\x0A");
         QCOMPARE(expected.size(), 34);
         QCOMPARE(bytesOf(batchFile()), expected);
         QVERIFY(w->Timer3->isActive());
@@ -93,9 +95,11 @@ private slots:
         const FakeProcesses::Start run = fakes->processes.started.first();
         QCOMPARE(run.program, folder->filePath(QStringLiteral("orvik-batch-runner")));
         QCOMPARE(run.arguments.size(), 3);
-        QVERIFY2(run.arguments.first().startsWith(QStringLiteral("--report-fd=")), qPrintable(run.arguments.first()));
+        QVERIFY2(run.arguments.first().startsWith(QStringLiteral("--report-fd=")),
+                 qPrintable(run.arguments.first()));
         // The runner reads the file written here, handed over open.
-        QVERIFY2(run.arguments.at(1).startsWith(QStringLiteral("--batch-fd=")), qPrintable(run.arguments.at(1)));
+        QVERIFY2(run.arguments.at(1).startsWith(QStringLiteral("--batch-fd=")),
+                 qPrintable(run.arguments.at(1)));
         QCOMPARE(run.arguments.last(), batchFile());
         QCOMPARE(run.workingFolder, folder->path());
         QCOMPARE(run.mode, WindowMode::Hidden);
@@ -140,14 +144,15 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("accents") << QStringLiteral("/opt/prógrâm ünïcode/tööl")
-                                 << QByteArray("/opt/pr\xC3\xB3gr\xC3\xA2m \xC3\xBCn\xC3\xAF" "code/t\xC3\xB6\xC3\xB6l");
-        QTest::newRow("outside Latin-1") << QStringLiteral("/opt/程序")
-                                         << QByteArray("/opt/\xE7\xA8\x8B\xE5\xBA\x8F");
-        QTest::newRow("quote kept, not escaped") << QStringLiteral("/opt/say \"hi\"")
-                                                 << QByteArray("/opt/say \"hi\"");
+                                 << QByteArray("/opt/pr\xC3\xB3gr\xC3\xA2m \xC3\xBCn\xC3\xAF"
+                                               "code/t\xC3\xB6\xC3\xB6l");
+        QTest::newRow("outside Latin-1")
+                << QStringLiteral("/opt/程序") << QByteArray("/opt/\xE7\xA8\x8B\xE5\xBA\x8F");
+        QTest::newRow("quote kept, not escaped")
+                << QStringLiteral("/opt/say \"hi\"") << QByteArray("/opt/say \"hi\"");
         QTest::newRow("spaces not trimmed") << QStringLiteral("  /opt/x  ") << QByteArray("  /opt/x  ");
-        QTest::newRow("shell characters") << QStringLiteral("/opt/$(touch x);a&b|c*`d`")
-                                          << QByteArray("/opt/$(touch x);a&b|c*`d`");
+        QTest::newRow("shell characters")
+                << QStringLiteral("/opt/$(touch x);a&b|c*`d`") << QByteArray("/opt/$(touch x);a&b|c*`d`");
     }
     void programTextIsWrittenAsIsInTheLocaleEncoding()
     {
@@ -167,10 +172,14 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("mentions");
         QTest::addColumn<bool>("fileWritten");
-        QTest::newRow("AppFile.bat is a folder") << "folder-in-the-way" << "AppFile.bat" << false;
-        QTest::newRow("program folder gone") << "folder-gone" << "AppFile.bat" << false;
-        QTest::newRow("file locked") << "locked" << "being used by another process" << false;
-        QTest::newRow("runner cannot start") << "runner" << "orvik-batch-runner" << true;
+        QTest::newRow("AppFile.bat is a folder") << "folder-in-the-way"
+                                                 << "AppFile.bat" << false;
+        QTest::newRow("program folder gone") << "folder-gone"
+                                             << "AppFile.bat" << false;
+        QTest::newRow("file locked") << "locked"
+                                     << "being used by another process" << false;
+        QTest::newRow("runner cannot start") << "runner"
+                                             << "orvik-batch-runner" << true;
     }
     void failedLaunchShowsErrorEachTickAndKeepsTaskPending()
     {
@@ -185,10 +194,11 @@ private slots:
             fakes->files.folder = realFolder + QStringLiteral("/gone");
         } else if (cause == "locked") {
             fakes->files.failWith = QStringLiteral(
-                "The process cannot access the file because it is being used by another process.");
+                    "The process cannot access the file because it is being used by another process.");
         } else {
-            fakes->processes.failWith = QStringLiteral("Cannot start \"%1/orvik-batch-runner\": execv: No such file or directory")
-                                            .arg(realFolder);
+            fakes->processes.failWith =
+                    QStringLiteral("Cannot start \"%1/orvik-batch-runner\": execv: No such file or directory")
+                            .arg(realFolder);
         }
 
         startProgramTask(QStringLiteral("/opt/tool/run me"));
@@ -226,12 +236,18 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("link to a file") << "link" << "it is a symbolic link";
-        QTest::newRow("link to /dev/zero") << "device link" << "it is a symbolic link";
-        QTest::newRow("dangling link") << "dangling" << "it is a symbolic link";
-        QTest::newRow("FIFO, nobody reading") << "fifo" << "it is not a regular file";
-        QTest::newRow("hard link to a file") << "hard link" << "other hard links";
-        QTest::newRow("another user's file") << "other owner" << "it belongs to another user";
+        QTest::newRow("link to a file") << "link"
+                                        << "it is a symbolic link";
+        QTest::newRow("link to /dev/zero") << "device link"
+                                           << "it is a symbolic link";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "it is a symbolic link";
+        QTest::newRow("FIFO, nobody reading") << "fifo"
+                                              << "it is not a regular file";
+        QTest::newRow("hard link to a file") << "hard link"
+                                             << "other hard links";
+        QTest::newRow("another user's file") << "other owner"
+                                             << "it belongs to another user";
     }
     void batchFileThatIsNotARegularFileOfItsOwnIsRefused()
     {
@@ -270,7 +286,8 @@ private slots:
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         const MsgBoxRequest box = fakes->messageBox.shown.first();
         QCOMPARE(box.title, QStringLiteral("Error"));
-        QCOMPARE(box.text, QStringLiteral("Cannot write \"%1\": %2").arg(batchFile(), box.text.section(": ", 1)));
+        QCOMPARE(box.text,
+                 QStringLiteral("Cannot write \"%1\": %2").arg(batchFile(), box.text.section(": ", 1)));
         QVERIFY2(box.text.contains(reason), qPrintable(box.text));
         QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
         QVERIFY(!w->Timer3->isActive());
@@ -346,10 +363,11 @@ private slots:
         QTest::newRow("started") << QByteArray("starting\n") << "";
         QTest::newRow("cannot start") << missing << QString::fromLatin1(missing);
         QTest::newRow("exec failed after starting")
-            << QByteArray("starting\nCannot start \"/nonexistent/tool\": Exec format error")
-            << "Cannot start \"/nonexistent/tool\": Exec format error";
-        QTest::newRow("died without a word") << QByteArray()
-            << "Cannot start \"/nonexistent/tool\": the batch runner ended before it started the program";
+                << QByteArray("starting\nCannot start \"/nonexistent/tool\": Exec format error")
+                << "Cannot start \"/nonexistent/tool\": Exec format error";
+        QTest::newRow("died without a word")
+                << QByteArray()
+                << "Cannot start \"/nonexistent/tool\": the batch runner ended before it started the program";
     }
     void runnerReportShowsOneErrorBoxUnlessItStarted()
     {
@@ -360,7 +378,8 @@ private slots:
         w->countdown().Timer_Timer();
         QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
         QVERIFY(fakes->processes.report.isOpen());
-        QCOMPARE(::write(fakes->processes.report.fd(), said.constData(), size_t(said.size())), ssize_t(said.size()));
+        QCOMPARE(::write(fakes->processes.report.fd(), said.constData(), size_t(said.size())),
+                 ssize_t(said.size()));
         QTest::qWait(50);
         QVERIFY(fakes->messageBox.shown.isEmpty());  // not before the runner is done
         fakes->processes.report.close();
@@ -396,7 +415,8 @@ private slots:
             QElapsedTimer took;
             took.start();
             w->countdown().Timer_Timer();
-            QVERIFY2(took.elapsed() < 16, qPrintable(QStringLiteral("tick %1 took %2 ms").arg(tick).arg(took.elapsed())));
+            QVERIFY2(took.elapsed() < 16,
+                     qPrintable(QStringLiteral("tick %1 took %2 ms").arg(tick).arg(took.elapsed())));
             QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
             QVERIFY(w->Timer->isActive());
             QVERIFY(fakes->processes.started.isEmpty());
@@ -424,7 +444,8 @@ private slots:
         const QString base = QStringLiteral("/opt/");
         QTest::newRow("4095 bytes, the limit") << base + QString(4090, u'a') << false << false;
         QTest::newRow("4096 bytes") << base + QString(4091, u'a') << false << true;
-        QTest::newRow("4096 bytes in 2-byte characters") << base + QString(2046, QChar(0xE9)) << false << true;
+        QTest::newRow("4096 bytes in 2-byte characters")
+                << base + QString(2046, QChar(0xE9)) << false << true;
         QTest::newRow("40 KiB pasted") << base + QString(40 * 1024, u'b') << true << true;
         QTest::newRow("1 MiB pasted") << base + QString(1024 * 1024, u'c') << true << true;
     }
@@ -454,7 +475,7 @@ private slots:
         const MsgBoxRequest box = fakes->messageBox.shown.first();
         QCOMPARE(box.title, QStringLiteral("Error"));
         QVERIFY2(box.text.startsWith(QStringLiteral("The program path is too long"))
-                     && box.text.endsWith(QStringLiteral("at most 4095 bytes.")),
+                         && box.text.endsWith(QStringLiteral("at most 4095 bytes.")),
                  qPrintable(box.text));
     }
 
@@ -462,9 +483,11 @@ private slots:
     // the reason whole.
     void errorBoxShortensALongPathAndKeepsTheReason()
     {
-        const QString path = QStringLiteral("/opt/start/") + QString(4000, u'x') + QStringLiteral("/tool name");
+        const QString path =
+                QStringLiteral("/opt/start/") + QString(4000, u'x') + QStringLiteral("/tool name");
         startProgramTask(QStringLiteral("/opt/x"));
-        w->countdown().reportLaunchFailure(QStringLiteral("Cannot start \"%1\": File name too long").arg(path));
+        w->countdown().reportLaunchFailure(
+                QStringLiteral("Cannot start \"%1\": File name too long").arg(path));
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         const QString text = fakes->messageBox.shown.first().text;
         QVERIFY2(text.size() < 160, qPrintable(text));
@@ -503,8 +526,7 @@ private slots:
         QFile filler(disk + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size()) {
-        }
+        while (filler.write(block) == block.size()) { }
         filler.close();
 
         const QString program = QStringLiteral("/opt/") + QString(pathLength, u'p');

@@ -2,12 +2,12 @@
 // DetachedProcessStarter starts a copy of the real batch runner, and the runner
 // starts a recorder that notes how it was started.
 
-#include "SysInfoLauncher.h"
+#include "BatchLauncher.h"
+#include "FakeServices.h"
 #include "ProcessStarter.h"
 #include "Registry.h"
 #include "RuntimeError.h"
-#include "BatchLauncher.h"
-#include "FakeServices.h"
+#include "SysInfoLauncher.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,8 +19,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,10 +30,9 @@ namespace {
 const QString kRunner = QStringLiteral("orvik-batch-runner");
 const QString kRecorder = QStringLiteral("orvik-test-recorder");
 const QFile::Permissions kExecutable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                       | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                       | QFile::ExeOther;
-const QFile::Permissions kDocument = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                     | QFile::ReadOther;
+        | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+const QFile::Permissions kDocument =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 
 bool copyBuilt(const QString &binary, const QString &to, QFile::Permissions permissions)
 {
@@ -171,11 +170,13 @@ private slots:
 
         const QByteArray startedAs = (relative ? realProgramFolder + u'/' + name : program).toLocal8Bit();
         const QList<QByteArray> record = recordOf(program);
-        QCOMPARE(record, (QList<QByteArray>{QFileInfo(program).canonicalFilePath().toLocal8Bit(), startedAs}));
+        QCOMPARE(record,
+                 (QList<QByteArray> {QFileInfo(program).canonicalFilePath().toLocal8Bit(), startedAs}));
 
         const QString folderName = QFileInfo(programFolder).fileName();
         QSet<QString> expected = before;
-        expected << folderName + QStringLiteral("/AppFile.bat") << folderName + u'/' + name + QStringLiteral(".ran")
+        expected << folderName + QStringLiteral("/AppFile.bat")
+                 << folderName + u'/' + name + QStringLiteral(".ran")
                  << folderName + u'/' + name + QStringLiteral(".fds");
         QCOMPARE(everythingUnder(root->path()), expected);
         QVERIFY(!QFile::exists(QStringLiteral("x")));
@@ -216,8 +217,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opener + QStringLiteral(".ran")), 5000);
 
         const QString absolute = relative ? realProgramFolder + u'/' + name : document;
-        QCOMPARE(recordOf(opener), (QList<QByteArray>{QFileInfo(opener).canonicalFilePath().toLocal8Bit(),
-                                                      "xdg-open", absolute.toLocal8Bit()}));
+        QCOMPARE(recordOf(opener),
+                 (QList<QByteArray> {QFileInfo(opener).canonicalFilePath().toLocal8Bit(), "xdg-open",
+                                     absolute.toLocal8Bit()}));
         QCOMPARE(zombieChildren(), QList<int>());
     }
 
@@ -255,24 +257,31 @@ private slots:
         QTest::addColumn<QString>("setup");  // how AppFile.bat is made, when not from `content`
         QTest::addColumn<QString>("says");   // on standard error, after "orvik-batch-runner: "
         const QString bat = QStringLiteral("Cannot read \"%1\": ");
-        QTest::newRow("empty line") << QByteArray("\r\n") << "" << "\"%1\" names no program";
-        QTest::newRow("empty file") << QByteArray() << "" << "\"%1\" names no program";
-        QTest::newRow("empty quotes") << QByteArray("\"\"\r\n") << "" << "\"%1\" names no program";
+        QTest::newRow("empty line") << QByteArray("\r\n") << ""
+                                    << "\"%1\" names no program";
+        QTest::newRow("empty file") << QByteArray() << ""
+                                    << "\"%1\" names no program";
+        QTest::newRow("empty quotes") << QByteArray("\"\"\r\n") << ""
+                                      << "\"%1\" names no program";
         QTest::newRow("missing batch file") << QByteArray() << "no file" << bat + "No such file or directory";
         QTest::newRow("batch file is a folder") << QByteArray() << "folder" << bat + "it is a folder";
         QTest::newRow("batch file is a link") << QByteArray() << "link" << bat + "it is a symbolic link";
         QTest::newRow("link to /dev/zero") << QByteArray() << "zero" << bat + "it is a symbolic link";
         QTest::newRow("batch file is a FIFO") << QByteArray() << "fifo" << bat + "it is not a regular file";
-        QTest::newRow("line over 32 KiB") << QByteArray(40 * 1024, 'a') << "" << bat + "its line is longer than 32 KiB";
-        QTest::newRow("line over 32 KiB, then a line end")
-            << QByteArray(32 * 1024 + 1, 'a') + "\r\n" << "" << bat + "its line is longer than 32 KiB";
-        QTest::newRow("NUL byte") << QByteArray("\"/bin/tr\0ue\"\r\n", 14) << "" << bat + "its line holds a NUL byte";
+        QTest::newRow("line over 32 KiB")
+                << QByteArray(40 * 1024, 'a') << "" << bat + "its line is longer than 32 KiB";
+        QTest::newRow("line over 32 KiB, then a line end") << QByteArray(32 * 1024 + 1, 'a') + "\r\n"
+                                                           << "" << bat + "its line is longer than 32 KiB";
+        QTest::newRow("NUL byte") << QByteArray("\"/bin/tr\0ue\"\r\n", 14) << ""
+                                  << bat + "its line holds a NUL byte";
         QTest::newRow("quote never closed (path with a line break)")
-            << QByteArray("\"pre\n\"x\r\n") << "" << bat + "its line is not one quoted path";
-        QTest::newRow("named file missing") << QByteArray("\"/nonexistent/tool\"\r\n") << ""
-                                            << "Cannot start \"/nonexistent/tool\": No such file or directory";
-        QTest::newRow("bare name found nowhere") << QByteArray("\"no-such-tool-for-orvik\"\r\n") << ""
-            << "Cannot start \"no-such-tool-for-orvik\": No such file in the program folder or on PATH";
+                << QByteArray("\"pre\n\"x\r\n") << "" << bat + "its line is not one quoted path";
+        QTest::newRow("named file missing")
+                << QByteArray("\"/nonexistent/tool\"\r\n") << ""
+                << "Cannot start \"/nonexistent/tool\": No such file or directory";
+        QTest::newRow("bare name found nowhere")
+                << QByteArray("\"no-such-tool-for-orvik\"\r\n") << ""
+                << "Cannot start \"no-such-tool-for-orvik\": No such file in the program folder or on PATH";
         QTest::newRow("named file is a folder") << QByteArray("\"/tmp\"\r\n") << ""
                                                 << "Cannot start \"/tmp\": Is a directory";
         QTest::newRow("named file is a device") << QByteArray("\"/dev/null\"\r\n") << ""
@@ -280,11 +289,13 @@ private slots:
         QTest::newRow("script without #!") << QByteArray("\"noshebang\"\r\n") << "script"
                                            << "Cannot start \"noshebang\": Exec format error";
         QTest::newRow("document, no opener") << QByteArray("\"./notes.txt\"\r\n") << "document"
-            << "Cannot open \"./notes.txt\": no program to open documents was found (xdg-open: No such file or directory)";
+                                             << "Cannot open \"./notes.txt\": no program to open documents "
+                                                "was found (xdg-open: No such file or directory)";
         QTest::newRow("arguments are not split off") << QByteArray("\"rec\" -x\r\n") << ""
                                                      << "Cannot read \"%1\": its line is not one quoted path";
-        QTest::newRow("only one quote pair is removed") << QByteArray("\"\"rec\"\"\r\n") << ""
-                                                        << "Cannot start \"\"rec\"\": No such file in the program folder or on PATH";
+        QTest::newRow("only one quote pair is removed")
+                << QByteArray("\"\"rec\"\"\r\n") << ""
+                << "Cannot start \"\"rec\"\": No such file in the program folder or on PATH";
     }
     void runnerRefusesWhatItCannotStart()
     {
@@ -330,7 +341,8 @@ private slots:
         QCOMPARE(runner.exitStatus(), QProcess::NormalExit);
         QVERIFY(runner.exitCode() != 0);
         QCOMPARE(QString::fromLocal8Bit(runner.readAllStandardError()),
-                 QStringLiteral("orvik-batch-runner: ") + (says.contains(QStringLiteral("%1")) ? says.arg(batch) : says) + u'\n');
+                 QStringLiteral("orvik-batch-runner: ")
+                         + (says.contains(QStringLiteral("%1")) ? says.arg(batch) : says) + u'\n');
         QVERIFY(!QFile::exists(programFolder + QStringLiteral("/rec.ran")));
         QVERIFY(!QFile::exists(programFolder + QStringLiteral("/started-by-a-shell")));
     }
@@ -339,13 +351,15 @@ private slots:
     // and the first regular file that may be executed is started.
     void bareNameIsFoundInTheProgramFolderThenOnPath_data()
     {
-        QTest::addColumn<QStringList>("copies");  // folders holding a file of that name, "-" for not executable
+        QTest::addColumn<QStringList>(
+                "copies");  // folders holding a file of that name, "-" for not executable
         QTest::addColumn<QString>("started");
-        QTest::newRow("program folder first") << QStringList{"program", "path1"} << "program";
-        QTest::newRow("only on PATH") << QStringList{"path2"} << "path2";
-        QTest::newRow("first PATH folder wins") << QStringList{"path1", "path2"} << "path1";
-        QTest::newRow("not executable is skipped") << QStringList{"-path1", "path2"} << "path2";
-        QTest::newRow("document in program folder, program on PATH") << QStringList{"-program", "path1"} << "path1";
+        QTest::newRow("program folder first") << QStringList {"program", "path1"} << "program";
+        QTest::newRow("only on PATH") << QStringList {"path2"} << "path2";
+        QTest::newRow("first PATH folder wins") << QStringList {"path1", "path2"} << "path1";
+        QTest::newRow("not executable is skipped") << QStringList {"-path1", "path2"} << "path2";
+        QTest::newRow("document in program folder, program on PATH")
+                << QStringList {"-program", "path1"} << "path1";
     }
     void bareNameIsFoundInTheProgramFolderThenOnPath()
     {
@@ -359,9 +373,11 @@ private slots:
         QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("path1"))));
         QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("path2"))));
         for (const QString &copy : copies)
-            QVERIFY(copyBuilt(kRecorder, folderOf(copy) + u'/' + name, copy.startsWith(u'-') ? kDocument : kExecutable));
-        qputenv("PATH", QFile::encodeName(root->filePath(QStringLiteral("path1")) + u':'
-                                          + root->filePath(QStringLiteral("path2"))));
+            QVERIFY(copyBuilt(kRecorder, folderOf(copy) + u'/' + name,
+                              copy.startsWith(u'-') ? kDocument : kExecutable));
+        qputenv("PATH",
+                QFile::encodeName(root->filePath(QStringLiteral("path1")) + u':'
+                                  + root->filePath(QStringLiteral("path2"))));
         QSignalSpy failed(launcher.get(), &BatchLauncher::programFailed);
 
         launcher->launch(name);
@@ -384,10 +400,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << "/nonexistent/backup tool" << "No such file or directory";
-        QTest::newRow("leading dash, missing") << "-x" << "No such file in the program folder or on PATH";
-        QTest::newRow("script without #!") << "noshebang" << "Exec format error";
-        QTest::newRow("folder") << "/tmp" << "Is a directory";
+        QTest::newRow("missing") << "/nonexistent/backup tool"
+                                 << "No such file or directory";
+        QTest::newRow("leading dash, missing") << "-x"
+                                               << "No such file in the program folder or on PATH";
+        QTest::newRow("script without #!") << "noshebang"
+                                           << "Exec format error";
+        QTest::newRow("folder") << "/tmp"
+                                << "Is a directory";
     }
     void launchReportsAProgramThatCannotStart()
     {
@@ -403,12 +423,12 @@ private slots:
         launcher->launch(typed);
         QVERIFY(timer3.isActive());
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
-        QCOMPARE(failed.first().first().toString(), QStringLiteral("Cannot start \"%1\": %2").arg(typed, reason));
+        QCOMPARE(failed.first().first().toString(),
+                 QStringLiteral("Cannot start \"%1\": %2").arg(typed, reason));
         QTest::qWait(100);
         QCOMPARE(failed.size(), 1);
         QCOMPARE(zombieChildren(), QList<int>());
     }
-
 
     // A started program gets the standard three on /dev/null and nothing
     // else of ours: no pipe we were started with (a "| tee" that would then
@@ -441,19 +461,20 @@ private slots:
         if (how == "program") {
             launcher->launch(program);
         } else {
-            fakes->registry.setValue(reg::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                                     QStringLiteral("PATH"), reg::TypeText, QFile::encodeName(program) + '\0');
+            fakes->registry.setValue(
+                    reg::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                    QStringLiteral("PATH"), reg::TypeText, QFile::encodeName(program) + '\0');
             SysInfoLauncher().StartSysInfo();
         }
-        const bool ran = QTest::qWaitFor([&] { return QFile::exists(program + QStringLiteral(".ran")); }, 5000);
+        const bool ran =
+                QTest::qWaitFor([&] { return QFile::exists(program + QStringLiteral(".ran")); }, 5000);
 
         ::dup2(savedError, STDERR_FILENO);
         for (int fd : {savedError, errorPipe[0], errorPipe[1], stray[0], stray[1], 10})
             ::close(fd);
         QVERIFY(ran);
         QVERIFY(fakes->messageBox.shown.isEmpty());
-        QCOMPARE(descriptorsOf(program),
-                 (QStringList{"0 /dev/null", "1 /dev/null", "2 /dev/null"}));
+        QCOMPARE(descriptorsOf(program), (QStringList {"0 /dev/null", "1 /dev/null", "2 /dev/null"}));
     }
 
     // The runner reads the file the scheduler wrote and handed over, open
@@ -496,7 +517,8 @@ private slots:
         launcher->launch(program);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
         QCOMPARE(failed.first().first().toString(),
-                 QStringLiteral("Cannot start \"%1\": the batch runner ended before it started the program").arg(program));
+                 QStringLiteral("Cannot start \"%1\": the batch runner ended before it started the program")
+                         .arg(program));
         QVERIFY(!QFile::exists(program + QStringLiteral(".ran")));
     }
 
@@ -531,7 +553,8 @@ private slots:
             // The first launch's emptying comes while the second's line is there.
             launcher->Timer3_Timer();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first + QStringLiteral(".ran"))
-                                         && QFile::exists(second + QStringLiteral(".ran")), 5000);
+                                             && QFile::exists(second + QStringLiteral(".ran")),
+                                     5000);
             QCOMPARE(recordOf(first).value(0), QFileInfo(first).canonicalFilePath().toLocal8Bit());
             QCOMPARE(recordOf(second).value(0), QFileInfo(second).canonicalFilePath().toLocal8Bit());
             QFile content(batch);

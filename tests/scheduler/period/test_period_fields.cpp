@@ -1,9 +1,9 @@
-#include "Form.h"
-#include "UpDown.h"
-#include "FrmMain.h"
-#include "PeriodField.h"
 #include "FakeServices.h"
+#include "Form.h"
+#include "FrmMain.h"
 #include "MainWindowFixture.h"
+#include "PeriodField.h"
+#include "UpDown.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,25 +45,57 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<bool>("selectAll");  // entered by Tab, or caret at the end
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("typed");    // text right after the keys
-        QTest::addColumn<QString>("left");     // text once the focus has left
+        QTest::addColumn<QString>("typed");  // text right after the keys
+        QTest::addColumn<QString>("left");   // text once the focus has left
         QTest::addColumn<int>("beeps");
-        QTest::newRow("letter refused") << 0 << "00" << true << "a" << "00" << "00" << 1;
-        QTest::newRow("blank and minus refused") << 1 << "00" << false << " -" << "00" << "00" << 2;
-        QTest::newRow("Enter refused") << 2 << "30" << true << "\r" << "30" << "30" << 1;
-        QTest::newRow("Ctrl+V refused") << 2 << "30" << false << "\x16" << "30" << "30" << 1;
-        QTest::newRow("digit replaces selection") << 2 << "30" << true << "4" << "4" << "04" << 0;
-        QTest::newRow("Backspace passes") << 2 << "30" << false << "\b" << "3" << "03" << 0;
-        QTest::newRow("arrows and Delete keep editing") << 2 << "30" << false << "<>" << "3" << "03" << 0;
-        QTest::newRow("Delete at the start") << 2 << "30" << false << "<<>" << "0" << "00" << 0;
-        QTest::newRow("keypad Delete") << 2 << "30" << false << "<<." << "0" << "00" << 0;
-        QTest::newRow("third digit held by the length") << 0 << "12" << false << "5" << "12" << "12" << 0;
-        QTest::newRow("75 minutes become 59") << 1 << "00" << true << "75" << "59" << "59" << 0;
-        QTest::newRow("60 seconds become 59") << 2 << "00" << true << "60" << "59" << "59" << 0;
-        QTest::newRow("59 stays") << 2 << "00" << true << "59" << "59" << "59" << 0;
-        QTest::newRow("99 hours stay") << 0 << "00" << true << "99" << "99" << "99" << 0;
-        QTest::newRow("one digit padded") << 0 << "00" << true << "7" << "7" << "07" << 0;
-        QTest::newRow("emptied stays empty") << 1 << "5" << false << "\b" << "" << "" << 0;
+        QTest::newRow("letter refused") << 0 << "00" << true << "a"
+                                        << "00"
+                                        << "00" << 1;
+        QTest::newRow("blank and minus refused") << 1 << "00" << false << " -"
+                                                 << "00"
+                                                 << "00" << 2;
+        QTest::newRow("Enter refused") << 2 << "30" << true << "\r"
+                                       << "30"
+                                       << "30" << 1;
+        QTest::newRow("Ctrl+V refused") << 2 << "30" << false << "\x16"
+                                        << "30"
+                                        << "30" << 1;
+        QTest::newRow("digit replaces selection") << 2 << "30" << true << "4"
+                                                  << "4"
+                                                  << "04" << 0;
+        QTest::newRow("Backspace passes") << 2 << "30" << false << "\b"
+                                          << "3"
+                                          << "03" << 0;
+        QTest::newRow("arrows and Delete keep editing") << 2 << "30" << false << "<>"
+                                                        << "3"
+                                                        << "03" << 0;
+        QTest::newRow("Delete at the start") << 2 << "30" << false << "<<>"
+                                             << "0"
+                                             << "00" << 0;
+        QTest::newRow("keypad Delete") << 2 << "30" << false << "<<."
+                                       << "0"
+                                       << "00" << 0;
+        QTest::newRow("third digit held by the length") << 0 << "12" << false << "5"
+                                                        << "12"
+                                                        << "12" << 0;
+        QTest::newRow("75 minutes become 59") << 1 << "00" << true << "75"
+                                              << "59"
+                                              << "59" << 0;
+        QTest::newRow("60 seconds become 59") << 2 << "00" << true << "60"
+                                              << "59"
+                                              << "59" << 0;
+        QTest::newRow("59 stays") << 2 << "00" << true << "59"
+                                  << "59"
+                                  << "59" << 0;
+        QTest::newRow("99 hours stay") << 0 << "00" << true << "99"
+                                       << "99"
+                                       << "99" << 0;
+        QTest::newRow("one digit padded") << 0 << "00" << true << "7"
+                                          << "7"
+                                          << "07" << 0;
+        QTest::newRow("emptied stays empty") << 1 << "5" << false << "\b"
+                                             << ""
+                                             << "" << 0;
     }
     void typing()
     {
@@ -166,7 +198,7 @@ private slots:
         QVERIFY(field->hasFocus());
         // The plain number first, then the padded one, as from the arrows.
         if (after.startsWith(u'0') && after != before)
-            QCOMPARE(seen, (QStringList{after.mid(1), after}));
+            QCOMPARE(seen, (QStringList {after.mid(1), after}));
     }
 
     // Keys and the wheel that a spin box steps by (by ten, with Ctrl) do
@@ -213,7 +245,7 @@ private slots:
         w->Txt1[2]->setText(QStringLiteral("08"));
         seen.clear();
         w->UD1[2]->stepUp();
-        QCOMPARE(seen, (QStringList{QStringLiteral("9"), QStringLiteral("09")}));
+        QCOMPARE(seen, (QStringList {QStringLiteral("9"), QStringLiteral("09")}));
     }
 };
 
