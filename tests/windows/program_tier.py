@@ -26,6 +26,9 @@ import time
 import traceback
 import zipfile
 
+# Finding Wine is the back-end tier's, beside this file.
+from wine_tier import first_program, wine_program, wineserver_program
+
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "desktop"))
@@ -100,23 +103,6 @@ def run(command, env=None, cwd=None, timeout=600):
     except subprocess.TimeoutExpired:
         say(f"timed out after {timeout} s")
         return 1
-
-
-def first_program(*names):
-    for name in names:
-        found = shutil.which(name) if "/" not in name else (name if os.access(name, os.X_OK) else None)
-        if found:
-            return found
-    return None
-
-
-def wine_program():
-    return first_program("wine", "wine-stable", "/usr/lib/wine/wine64") or missing("Wine (wine, wine64)")
-
-
-def wineserver_program():
-    return first_program("wineserver", "wineserver-stable", "/usr/lib/wine/wineserver64",
-                         "/usr/lib/wine/wineserver") or missing("Wine's wineserver")
 
 
 def windows_path(path):
