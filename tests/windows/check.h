@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "Win32Process.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -15,17 +17,8 @@ namespace check {
 inline int passed = 0;
 inline int failed = 0;
 
-inline std::string utf8(const std::wstring &text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                        nullptr);
-    return bytes;
-}
+// The program's own conversion, so a test reads back what the program wrote.
+inline std::string utf8(const std::wstring &text) { return win32::toUtf8(text); }
 
 inline std::wstring fromUtf8(const std::string &bytes)
 {
