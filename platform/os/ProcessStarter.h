@@ -20,14 +20,13 @@ public:
     // program itself. An empty `workingFolder` keeps the program's own.
     virtual void startCommandLine(const QString &commandLine, const QString &workingFolder,
                                   WindowMode mode) = 0;
-#ifndef _WIN32
     // Starts `program` hidden and detached, as start() does, but leaves it
     // our standard error and lets it inherit the open descriptors `inherited`
-    // under the same numbers, and no others. Throws RuntimeError when it
-    // cannot be executed.
+    // under the same numbers, and no others: how the batch runner gets the
+    // file and its report pipe. Throws RuntimeError when it cannot be
+    // executed; Windows has no such start (cmd.exe runs the file there).
     virtual void startInheriting(const QString &program, const QStringList &arguments,
                                  const QString &workingFolder, const QList<int> &inherited) = 0;
-#endif
 };
 
 class DetachedProcessStarter : public ProcessStarter {
@@ -35,8 +34,6 @@ public:
     void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                WindowMode mode) override;
     void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowMode mode) override;
-#ifndef _WIN32
     void startInheriting(const QString &program, const QStringList &arguments, const QString &workingFolder,
                          const QList<int> &inherited) override;
-#endif
 };

@@ -40,3 +40,10 @@ void DetachedProcessStarter::startCommandLine(const QString &commandLine, const 
         throw RuntimeError(QString::fromUtf8(error.what()));
     }
 }
+
+void DetachedProcessStarter::startInheriting(const QString &program, const QStringList &,
+                                             const QString &, const QList<int> &)
+{
+    throw RuntimeError(QStringLiteral("Cannot start \"%1\": handing on descriptors is not done on Windows.")
+                               .arg(QDir::toNativeSeparators(program)));
+}

@@ -1,7 +1,5 @@
 #include "RegularFile.h"
 
-#ifndef _WIN32
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -166,5 +164,3 @@ bool replaceContent(int fd, const std::string &bytes, std::string &reason)
 }
 
 }  // namespace regularfile
-
-#endif

@@ -6,8 +6,6 @@
 // own is accepted.
 // Plain POSIX and C++, shared by the scheduler and its batch runner.
 
-#ifndef _WIN32
-
 #include <cstddef>
 #include <string>
 
@@ -32,5 +30,3 @@ bool readAtMost(int fd, std::size_t limit, std::string &bytes, std::string &reas
 bool replaceContent(int fd, const std::string &bytes, std::string &reason);
 
 }  // namespace regularfile
-
-#endif

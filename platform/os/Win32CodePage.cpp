@@ -1,6 +1,5 @@
 #include "Win32CodePage.h"
 
-#ifdef _WIN32
 #include "Win32Process.h"
 
 #include <windows.h>
@@ -65,5 +64,3 @@ std::string toInterpreterCodePage(const std::wstring &text)
 }
 
 }  // namespace win32
-
-#endif

@@ -3,8 +3,6 @@
 // The code page of cmd.exe, which reads AppFile.bat: plain C++, shared by the
 // Windows build (the batch file's line and its writing) and its tests under Wine.
 
-#ifdef _WIN32
-
 #include <string>
 
 namespace win32 {
@@ -19,5 +17,3 @@ unsigned interpreterCodePage();
 std::string toInterpreterCodePage(const std::wstring &text);
 
 }  // namespace win32
-
-#endif

@@ -1,7 +1,5 @@
 #include "Win32Files.h"
 
-#ifdef _WIN32
-
 #include <windows.h>
 
 namespace win32 {
@@ -17,5 +15,3 @@ bool isNormalFile(const std::wstring &path)
 }
 
 }  // namespace win32
-
-#endif

@@ -3,8 +3,6 @@
 // The Windows side of the file-exists search: plain C++ over the file
 // attributes, shared by the Windows build and its tests under Wine.
 
-#ifdef _WIN32
-
 #include <string>
 
 namespace win32 {
@@ -14,5 +12,3 @@ namespace win32 {
 bool isNormalFile(const std::wstring &path);
 
 }  // namespace win32
-
-#endif

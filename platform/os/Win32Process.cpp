@@ -1,7 +1,5 @@
 #include "Win32Process.h"
 
-#ifdef _WIN32
-
 #include <windows.h>
 
 #include <stdexcept>
@@ -101,5 +99,3 @@ std::wstring quotedArgument(const std::wstring &argument)
 }
 
 }  // namespace win32
-
-#endif

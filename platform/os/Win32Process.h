@@ -5,8 +5,6 @@
 // hands the new process none of our handles: it gets standard handles of
 // its own (a hidden console program those of its new console).
 
-#ifdef _WIN32
-
 #include <string>
 #include <vector>
 
@@ -36,5 +34,3 @@ std::string errorText(unsigned long code);
 std::string toUtf8(const std::wstring &text);
 
 }  // namespace win32
-
-#endif

@@ -1,7 +1,5 @@
 #include "Win32Registry.h"
 
-#ifdef _WIN32
-
 #include <windows.h>
 
 namespace {
@@ -41,5 +39,3 @@ std::int32_t WindowsRegistry::closeKey(std::uintptr_t handle)
 {
     return RegCloseKey(reinterpret_cast<HKEY>(handle));
 }
-
-#endif

@@ -3,8 +3,6 @@
 // The Windows side of the registry: plain C++ over the ANSI registry
 // functions, shared by the Windows build and its tests under Wine.
 
-#ifdef _WIN32
-
 #include "Registry.h"
 
 class WindowsRegistry : public Registry {
@@ -15,5 +13,3 @@ public:
                             char *data, std::uint32_t &size) override;
     std::int32_t closeKey(std::uintptr_t handle) override;
 };
-
-#endif

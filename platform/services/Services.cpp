@@ -1,12 +1,6 @@
 #include "Services.h"
 
-#ifdef _WIN32
-#include "Win32Registry.h"
-using SystemRegistry = WindowsRegistry;
-#else
-#include "DesktopToolRegistry.h"
-using SystemRegistry = DesktopToolRegistry;
-#endif
+#include "SystemRegistry.h"
 
 namespace {
 
@@ -19,9 +13,8 @@ Services realServices()
     static DesktopUrlOpener urls;
     static QtFileDialog fileDialog;
     static ProcessExit programEnd;
-    static SystemRegistry registry;
     static BootClock clock;
-    return {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry, &clock};
+    return {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &systemRegistry(), &clock};
 }
 
 }  // namespace

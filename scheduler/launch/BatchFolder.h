@@ -28,6 +28,9 @@ public:
     // The effective user id of this process.
     static unsigned currentUser();
 
+    // Whether the system lets this user create files in `folder`.
+    static bool canWrite(const QString &folder);
+
     // The places of this run: the program's folder, its environment, and
     // the system's answer about write access.
     static Places current();

@@ -1,6 +1,5 @@
 #include "Win32Batch.h"
 
-#ifdef _WIN32
 #include "Win32Process.h"
 
 #include <windows.h>
@@ -12,7 +11,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-#endif
 
 namespace win32 {
 
@@ -27,8 +25,6 @@ std::wstring batchLine(const std::wstring &program)
     line += L'"';
     return line;
 }
-
-#ifdef _WIN32
 
 namespace {
 
@@ -297,7 +293,5 @@ bool readReport(void *pipe, std::string &said)
             said.append(buffer, std::min<std::size_t>(got, kMaxReport - said.size()));
     }
 }
-
-#endif
 
 }  // namespace win32

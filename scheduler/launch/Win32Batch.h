@@ -16,7 +16,6 @@ namespace win32 {
 // so only a doubled "%" leaves the file name as it is.
 std::wstring batchLine(const std::wstring &program);
 
-#ifdef _WIN32
 // The whole content of the batch file that starts `program`: its line in
 // the interpreter's code page, then CR LF. Throws std::runtime_error, with a
 // UTF-8 description naming the program, when the interpreter could not read
@@ -41,6 +40,5 @@ inline constexpr char kStarting[] = "starting\n";
 // Appends to `said` what the report pipe holds now, without waiting for
 // more. True once the pipe has ended.
 bool readReport(void *pipe, std::string &said);
-#endif
 
 }  // namespace win32

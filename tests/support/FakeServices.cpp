@@ -4,9 +4,7 @@
 
 #include <algorithm>
 
-#ifndef _WIN32
 #include <fcntl.h>
-#endif
 
 MsgResult FakeMessageBox::show(const MsgBoxRequest &request)
 {
@@ -46,7 +44,6 @@ FileService::Rewrite FakeFiles::rewriteTextFileIf(const QString &path, const QBy
     return DiskFileService::rewriteTextFileIf(path, expected, lines);
 }
 
-#ifndef _WIN32
 void FakeProcesses::startInheriting(const QString &program, const QStringList &arguments,
                                     const QString &workingFolder, const QList<int> &inherited)
 {
@@ -56,7 +53,6 @@ void FakeProcesses::startInheriting(const QString &program, const QStringList &a
     if (keepReport && !inherited.isEmpty())
         report = FileHandle(::fcntl(inherited.first(), F_DUPFD_CLOEXEC, 3));
 }
-#endif
 
 void FakeProcesses::start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                           WindowMode mode)

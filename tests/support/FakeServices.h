@@ -51,13 +51,11 @@ public:
     void start(const QString &program, const QStringList &arguments, const QString &workingFolder,
                WindowMode mode) override;
     void startCommandLine(const QString &commandLine, const QString &workingFolder, WindowMode mode) override;
-#ifndef _WIN32
     // Recorded as a hidden start. With `keepReport`, a copy of the first
     // inherited descriptor (the runner's report pipe) stays in `report` for
     // the test to write the runner's words and close.
     void startInheriting(const QString &program, const QStringList &arguments, const QString &workingFolder,
                          const QList<int> &inherited) override;
-#endif
     QList<Start> started;
     QString failWith;
     bool keepReport = false;

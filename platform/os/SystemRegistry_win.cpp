@@ -1,0 +1,9 @@
+#include "SystemRegistry.h"
+
+#include "Win32Registry.h"
+
+Registry &systemRegistry()
+{
+    static WindowsRegistry registry;
+    return registry;
+}
