@@ -285,12 +285,18 @@ def check_box(screen, box, what, question):
     for action in ("RESIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"):
         check("_NET_WM_ACTION_" + action not in actions, "%s offers %s: %s" % (what, action, actions))
 
-    shot = screen.screenshot(what.split()[-1])
     x, y, w, h = screen.geometry(box)
+    # On a busy machine a box can be mapped and active a while before it is
+    # painted: look again until its mark shows.
+    deadline = time.monotonic() + 5
+    while True:
+        shot = screen.screenshot(what.split()[-1])
+        icon = pixels(shot, (x, y, 60, h - 45))
+        if not question or count(icon, bluish) > 40 or time.monotonic() > deadline:
+            break
     buttons = pixels(shot, (x, y + h - 45, w, 45))
     check_equal((count(buttons, greenish), count(buttons, reddish)), (0, 0),
                 "green and red pixels on the buttons of " + what)
-    icon = pixels(shot, (x, y, 60, h - 45))
     if question:
         check(count(icon, bluish) > 40, "%s shows its question mark" % what)
     else:
