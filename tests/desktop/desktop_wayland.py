@@ -109,6 +109,12 @@ class Sway:
             if time.monotonic() > deadline:
                 raise AssertionError("sway does not answer:\n" + self.case.session.log("sway"))
             time.sleep(0.1)
+        # A desktop's keyboard stays on the seat. Each wtype run brings a
+        # keyboard of its own that goes when it ends; were it the only one,
+        # the seat would lose its keyboard after every key, and Qt 6.4 then
+        # takes its active window for gone until another one is activated.
+        # One idle wtype, whose keys never come, stands for the keyboard.
+        self.case.session._spawn("keyboard", as_user(["wtype", "-s", "600000"]), env=self.client_env())
         while self.shipped_config and not self.x_display:
             try:
                 with open(display_file) as f:
