@@ -125,8 +125,9 @@ def case_sway_xwayland_focus(case):
     run_focus_case(case, "x")
 
 
-# Run by hand: on a busy machine sway still loses the About window behind the
-# main window now and then when the program is a Wayland client.
+# Run by hand: once in some 65 runs the program, as a Wayland client here,
+# died of a segmentation fault; until that is understood the case stays out
+# of the suite.
 @desktop_case(in_ctest=False)
 def case_sway_native_focus(case):
     run_focus_case(case, "wayland")
