@@ -81,19 +81,25 @@ def run_focus_case(case, mode):
 
     about_in_front("the About window in front, active")
     pointer = VirtualPointer(sway.socket, (1600, 1000))
+    events = sway.window_events()
     try:
         # A key typed right after the click goes where sway shows the focus.
         # Return closes the About window only where it has the focus.
+        # The About window may come back in front between two looks at the
+        # tree and go with the key before the second: what sway showed as
+        # it closed is read from its window events.
         for attempt in range(3):
+            since = events.mark()
             click_main(sway, pointer)
             before = focused(sway.views())
             program.key("Return")
             after = focused(sway.views())
             time.sleep(1)
             if sway.view("About") is None:
-                check(any(v["name"] == "About" for v in before + after),
-                      "Return closed the About window while sway showed %s focused"
-                      % [v["name"] for v in before + after])
+                shown = events.focused_when_closed("About", since)
+                check(shown == "About",
+                      "Return closed the About window while sway showed %s focused (looks before and "
+                      "after the key: %s)" % (shown, [v["name"] for v in before + after]))
                 # It had come back in front before the key: try again.
                 about_in_front("the About window in front again")
                 continue
@@ -108,6 +114,7 @@ def run_focus_case(case, mode):
         sway.wait(lambda vs: on_top(vs, TITLE), "the main window with the focus again")
     finally:
         pointer.close()
+        events.close()
     check_equal(case.scheduler.poll(), None, "the program is still running")
 
 
@@ -118,8 +125,9 @@ def case_sway_xwayland_focus(case):
     run_focus_case(case, "x")
 
 
-# Run by hand: on a busy machine sway still loses the About window behind the
-# main window now and then when the program is a Wayland client.
+# Run by hand: once in some 65 runs the program, as a Wayland client here,
+# died of a segmentation fault; until that is understood the case stays out
+# of the suite.
 @desktop_case(in_ctest=False)
 def case_sway_native_focus(case):
     run_focus_case(case, "wayland")

@@ -13,6 +13,7 @@ import os
 import shutil
 import struct
 import subprocess
+import threading
 import time
 
 from harness import TITLE, Skipped, check, check_equal, desktop_case, px
@@ -109,6 +110,12 @@ class Sway:
             if time.monotonic() > deadline:
                 raise AssertionError("sway does not answer:\n" + self.case.session.log("sway"))
             time.sleep(0.1)
+        # A desktop's keyboard stays on the seat. Each wtype run brings a
+        # keyboard of its own that goes when it ends; were it the only one,
+        # the seat would lose its keyboard after every key, and Qt 6.4 then
+        # takes its active window for gone until another one is activated.
+        # One idle wtype, whose keys never come, stands for the keyboard.
+        self.case.session._spawn("keyboard", as_user(["wtype", "-s", "600000"]), env=self.client_env())
         while self.shipped_config and not self.x_display:
             try:
                 with open(display_file) as f:
@@ -192,6 +199,11 @@ class Sway:
         return ["%s%s %r" % (v["name"], " (focused)" if v["focused"] else "", v["rect"])
                 for v in (self.views() if views is None else views)]
 
+    def window_events(self):
+        """Starts recording sway's window events (new, focus, close, ...),
+        in the order sway sends them: a WindowEvents."""
+        return WindowEvents(self)
+
     def screenshot(self, label):
         time.sleep(0.5)
         self._shots += 1
@@ -225,6 +237,79 @@ class Sway:
 
     def type(self, text):
         self.keys("-d", "20", text)
+
+
+class WindowEvents:
+    """sway's window events from the moment it is made, read by a thread
+    from its control socket: what sway showed focused at each step, in its
+    own order, whatever a poll of the tree would miss between two looks."""
+
+    MAGIC = b"i3-ipc"
+    SUBSCRIBE = 2
+
+    def __init__(self, sway):
+        import socket
+        self.events = []
+        self._lock = threading.Lock()
+        self._sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self._sock.connect(sway.ipc)
+        self._sock.settimeout(10)
+        payload = b'["window"]'
+        self._sock.sendall(self.MAGIC + struct.pack("<II", len(payload), self.SUBSCRIBE) + payload)
+        kind, reply = self._receive()
+        if kind != self.SUBSCRIBE or not json.loads(reply).get("success"):
+            raise AssertionError("sway refused the window events: %r" % reply)
+        self._sock.settimeout(None)
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _exactly(self, size):
+        data = b""
+        while len(data) < size:
+            chunk = self._sock.recv(size - len(data))
+            if not chunk:
+                raise EOFError
+            data += chunk
+        return data
+
+    def _receive(self):
+        header = self._exactly(len(self.MAGIC) + 8)
+        size, kind = struct.unpack_from("<II", header, len(self.MAGIC))
+        return kind, self._exactly(size)
+
+    def _read(self):
+        try:
+            while True:
+                _, body = self._receive()
+                with self._lock:
+                    self.events.append(json.loads(body))
+        except (OSError, EOFError, ValueError):
+            pass
+
+    def mark(self):
+        """The number of events so far, for focused_when_closed's `since`."""
+        with self._lock:
+            return len(self.events)
+
+    def focused_when_closed(self, title, since=0):
+        """For the last window titled `title` closed from event number
+        `since` on (a window shown anew is closed and new to sway): the
+        title of the window sway showed focused as it closed, or None if
+        none such closed."""
+        with self._lock:
+            events = list(self.events)
+        focused, found = None, None
+        for number, event in enumerate(events):
+            container = event.get("container") or {}
+            if event.get("change") == "focus":
+                focused = container.get("name")
+            elif event.get("change") == "close" and container.get("name") == title and number >= since:
+                # The focus moves on from a closed window only after it is closed.
+                found = title if container.get("focused") or focused == title else focused
+        return found
+
+    def close(self):
+        self._sock.close()
 
 
 class VirtualPointer:
