@@ -61,9 +61,12 @@ orvik_build_sanitized() {
 # Qt for Windows for the Windows program tier (tests/windows/program_tier.py):
 # built from Debian's qt6-base source by qt-windows.sh the first time, about
 # an hour on two cores, then taken from the user's cache folder. Exports its
-# prefix as ORVIK_QT_WINDOWS; without it that tier is skipped.
+# prefix as ORVIK_QT_WINDOWS, unless that is set already; without it that
+# tier is skipped.
 orvik_qt_windows() {
   local root prefix
+  # A Qt for Windows of the user's own is taken as it is.
+  [ -n "${ORVIK_QT_WINDOWS:-}" ] && return 0
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   prefix="$("$root/scripts/qt-windows.sh")" || return 1
   export ORVIK_QT_WINDOWS="$prefix"

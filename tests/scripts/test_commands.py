@@ -73,6 +73,8 @@ def run_script(args, work, stand_ins, script, extra_env=None):
     env["PATH"] = stand_ins.bin + ":" + env.get("PATH", "/usr/bin:/bin")
     env["ORVIK_BUILD_DIR"] = os.path.join(work, "build")
     env["ORVIK_SANITIZE_BUILD_DIR"] = os.path.join(work, "build-sanitize")
+    # Qt for Windows is the real one's business: its build is no stand-in's.
+    env["ORVIK_QT_WINDOWS"] = os.path.join(work, "qt-windows")
     env.update(extra_env or {})
     os.makedirs(env["ORVIK_BUILD_DIR"], exist_ok=True)
     os.makedirs(env["ORVIK_SANITIZE_BUILD_DIR"], exist_ok=True)
