@@ -122,6 +122,7 @@ class Layout:
         self.shots = os.path.join(build, "shots")
         self.recorder = os.path.join(build, "recorder.exe")
         self.holder = os.path.join(build, "handle_holder.exe")
+        self.style_reader = os.path.join(build, "window_style.exe")
 
     def program_folder(self):
         folders = glob.glob(os.path.join(self.unpacked, "*", EXE))
@@ -196,7 +197,10 @@ def build(args, layout):
     compile_ = ["x86_64-w64-mingw32-g++-posix", "-O2", "-static", "-municode"]
     if run(compile_ + ["-mwindows", os.path.join(HERE, "recorder.cpp"), "-o", layout.recorder]) != 0:
         return 1
-    return run(compile_ + [os.path.join(HERE, "handle_holder.cpp"), "-o", layout.holder])
+    if run(compile_ + [os.path.join(HERE, "handle_holder.cpp"), "-o", layout.holder]) != 0:
+        return 1
+    # Reads a window's style bits, which give its frame's buttons.
+    return run(compile_ + [os.path.join(HERE, "window_style.cpp"), "-o", layout.style_reader])
 
 
 def ready_mark(layout):
@@ -369,12 +373,20 @@ def case_main_window(case):
     check(15 <= menu_bar <= 40, "window height %d px is not a menu bar over a %d px client area"
           % (height, CLIENT[1]))
     screen.screenshot("program-layout")
+    # What Windows draws the frame from; Wine's X frames show every button.
+    status, said = case.wine_run([case.layout.style_reader, TITLE])
+    check_equal(status, 0, "the main window's style could be read")
+    style = said.split()
+    for word in ("caption", "sysmenu", "minimize"):
+        check(word in style, "the main window's frame has no %s: %s" % (word, style))
+    check("maximize" not in style, "the main window's frame offers maximize: %s" % style)
 
     choose_message(screen, main, height)
     screen.screenshot("message-layout")
     screen.key("alt+t")
     grows_to(screen, main, height, width)
-    say("window %dx%d px, menu bar %d px, message layout %d px high" % (width, height, menu_bar, height + GROWTH))
+    say("window %dx%d px, menu bar %d px, message layout %d px high; frame: %s"
+        % (width, height, menu_bar, height + GROWTH, " ".join(style)))
 
 
 def case_message_countdown(case):
