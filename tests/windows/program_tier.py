@@ -493,12 +493,14 @@ def case_program_launch(case):
     started = launch(case, main, shown)
     launched = []
 
+    # Each write empties the file first: an empty file seen for an instant
+    # between two contents is no content of its own.
     def emptied_after_launch(content):
-        if content != CRLF:
+        if content not in (CRLF, b""):
             launched.append(content)
         return content == CRLF and bool(launched)
 
-    contents = watch_file(batch, emptied_after_launch, 20)
+    contents = [(t, c) for t, c in watch_file(batch, emptied_after_launch, 20) if c != b""]
     line = b'"' + shown.replace("%", "%%").encode("cp437") + b'"' + CRLF
     check_equal([c for _, c in contents][-2:], [line, CRLF],
                 "AppFile.bat: the launch line in code page 437, then an empty line")
