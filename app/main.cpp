@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "StylePictures.h"
 #include "Form.h"
 #include "FrmMain.h"
 #include "PlatformChoice.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     // for a global menu would cost a blocking call before the window shows.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(count, args.data());
+    readStylePicturesWithoutPlugins();
     installFontSubstitutes();
     trustOnlyTheWindowManagersFocus();
 

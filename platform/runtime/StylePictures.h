@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Qt reads the pictures of its styles by guessing their format, and a guess
+// loads every image-format plugin (GIF, ICO, JPEG and their libraries) into
+// the program. The main window needs none of them: only the About window's
+// pictures do, and the plugins load when it first opens.
+
+// The application's style, with the icons of buttons that stay hidden until
+// space runs short read when first drawn. Qt's menu bar builds such a button
+// (the overflow arrow) as it is built.
+class DeferredIconStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
+
+// Makes DeferredIconStyle the application's style, around the style Qt would
+// have chosen, and reads the pictures that style draws the main window with
+// as PNG, into the cache where Qt looks first. Call once, after the
+// application object and before any widget.
+void readStylePicturesWithoutPlugins();
