@@ -78,7 +78,8 @@ bool shownOnlyWhenShort(QStyle::StandardPixmap which)
 }
 
 // The frame of a group box in the Fusion style.
-const QString kFusionGroupBox = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+const QString kFusionGroupBox =
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
 
 // A number as QPixmap writes it into its cache keys: byte by byte in memory
 // order, the low digit of each byte first.

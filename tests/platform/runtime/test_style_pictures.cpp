@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmapCache>
-#include <QStyleOption>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,9 +21,11 @@ QStringList loadedImagePlugins()
     if (!maps.open(QIODevice::ReadOnly))
         return {};
     QStringList found;
-    for (const QByteArray &line : maps.readAll().split('\n'))
-        if (line.contains("/imageformats/") && !found.contains(QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1))))
-            found << QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString file = QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
+        if (line.contains("/imageformats/") && !found.contains(file))
+            found << file;
+    }
     return found;
 }
 
@@ -106,7 +108,8 @@ private slots:
         QVERIFY(!deferred.isNull());
         QCOMPARE(deferred.actualSize(QSize(size, size)), own.actualSize(QSize(size, size)));
         QCOMPARE(deferred.pixmap(size).toImage(), own.pixmap(size).toImage());
-        QCOMPARE(deferred.pixmap(size, QIcon::Disabled).toImage(), own.pixmap(size, QIcon::Disabled).toImage());
+        QCOMPARE(deferred.pixmap(size, QIcon::Disabled).toImage(),
+                 own.pixmap(size, QIcon::Disabled).toImage());
     }
 
     // A menu bar too narrow for its menus shows the arrow with its picture.
