@@ -1,12 +1,12 @@
 #include "StylePictures.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QFileInfo>
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QPixmap>
+#include <qdrawutil.h>
 #include <QPointer>
 #include <QStyleOption>
 
@@ -81,36 +81,12 @@ bool shownOnlyWhenShort(QStyle::StandardPixmap which)
 const QString kFusionGroupBox =
         QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
 
-// A number as QPixmap writes it into its cache keys: byte by byte in memory
-// order, the low digit of each byte first.
-template <typename T>
-QString keyDigits(T value)
-{
-    static const char digits[] = "0123456789abcdef";
-    QString text;
-    const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        text += QLatin1Char(digits[bytes[i] & 0xf]);
-        text += QLatin1Char(digits[bytes[i] >> 4]);
-    }
-    return text;
-}
+// The space Fusion leaves above the frame for the title.
+constexpr int kFusionGroupBoxTopMargin = 3;
 
-// Puts a PNG picture into the pixmap cache under the key QPixmap(path) looks
-// for first. Should that key ever differ, Qt reads the picture itself, as
-// before, and only the plugins load.
-void cachePng(const QString &path)
+bool isFusion(const QStyle *style)
 {
-    const QFileInfo info(path);
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return;
-    const QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath()
-            + keyDigits(uint(info.lastModified().toSecsSinceEpoch())) + keyDigits(quint64(info.size()))
-            + keyDigits(uint(0));  // an ordinary pixmap, not a bitmap
-    QPixmapCache::insert(key, QPixmap::fromImage(image));
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -125,10 +101,32 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleO
     return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, direction));
 }
 
+void DeferredIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    if (element != PE_FrameGroupBox || !option || !isFusion(baseStyle()) || !readGroupBoxFrame())
+        return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Fusion's own frame: its picture stretched around the box, below the
+    // title unless the box has neither title nor check box.
+    int top = kFusionGroupBoxTopMargin;
+    const auto *box = qobject_cast<const QGroupBox *>(widget);
+    if (!box || box->isCheckable() || !box->title().isEmpty())
+        top += qMax(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
+}
+
+bool DeferredIconStyle::readGroupBoxFrame() const
+{
+    if (!groupBoxFrameRead_) {
+        groupBoxFrameRead_ = true;
+        QImageReader reader(kFusionGroupBox, "png");
+        reader.setAutoDetectImageFormat(false);
+        groupBoxFrame_ = QPixmap::fromImage(reader.read());
+    }
+    return !groupBoxFrame_.isNull();
+}
+
 void readStylePicturesWithoutPlugins()
 {
-    auto *style = new DeferredIconStyle;
-    QApplication::setStyle(style);
-    if (style->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-        cachePng(kFusionGroupBox);
+    QApplication::setStyle(new DeferredIconStyle);
 }

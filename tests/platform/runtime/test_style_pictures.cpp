@@ -3,6 +3,7 @@
 #include "WindowFont.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QFile>
 #include <QImage>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -76,6 +78,36 @@ private slots:
 
         QCOMPARE(withDeferredPictures.size(), asQtDrawsIt.size());
         QVERIFY(withDeferredPictures == asQtDrawsIt);
+    }
+
+    // A group box of each kind is framed exactly as the wrapped style frames it.
+    void groupBoxLooksAsUnderTheWrappedStyle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("checkable");
+        QTest::newRow("titled") << QStringLiteral("Action") << false;
+        QTest::newRow("untitled") << QString() << false;
+        QTest::newRow("checkable, untitled") << QString() << true;
+    }
+
+    void groupBoxLooksAsUnderTheWrappedStyle()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, checkable);
+        auto *style = static_cast<QProxyStyle *>(QApplication::style());
+        const auto draw = [&](QStyle *with) {
+            QGroupBox box(title);
+            box.setCheckable(checkable);
+            box.setStyle(with);
+            box.resize(160, 90);
+            return drawn(box);
+        };
+        // A style of its own: the wrapped one draws through the wrapper.
+        const std::unique_ptr<QStyle> own(QStyleFactory::create(style->baseStyle()->name()));
+        const QImage ours = draw(style);
+        const QImage plain = draw(own.get());
+        QVERIFY(ours == plain);
+        QVERIFY2(ours.pixel(80, 88) != ours.pixel(80, 60), "the frame's bottom edge is drawn");
     }
 
     // The overflow arrow of the menu bar, once shown, is the wrapped style's.
