@@ -83,6 +83,7 @@ const QString kFusionGroupBox =
 
 // The space Fusion leaves above the frame for the title.
 constexpr int kFusionGroupBoxTopMargin = 3;
+constexpr int kBandLines = 64;
 
 bool isFusion(const QStyle *style)
 {
@@ -112,7 +113,15 @@ void DeferredIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     if (!box || box->isCheckable() || !box->title().isEmpty())
         top += qMax(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height());
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
+    const QRect frame = option->rect.adjusted(0, top, 0, 0);
+    // In bands: Qt's raster engine hands a fill of more than 96 lines to its
+    // thread pool, whose threads then stay with their stacks and memory.
+    for (int y = frame.top(); y <= frame.bottom(); y += kBandLines) {
+        painter->save();
+        painter->setClipRect(QRect(frame.left(), y, frame.width(), kBandLines), Qt::IntersectClip);
+        qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), groupBoxFrame_);
+        painter->restore();
+    }
 }
 
 bool DeferredIconStyle::readGroupBoxFrame() const

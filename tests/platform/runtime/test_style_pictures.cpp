@@ -3,6 +3,7 @@
 #include "WindowFont.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QFile>
 #include <QImage>
@@ -29,6 +30,19 @@ QStringList loadedImagePlugins()
             found << file;
     }
     return found;
+}
+
+// Threads of Qt's pool in this process (Linux: /proc/self/task).
+int poolThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
+            ++count;
+    }
+    return count;
 }
 
 QImage drawn(QWidget &window)
@@ -58,6 +72,16 @@ private slots:
         window.Form_Load();
         (void)drawn(window);
         QCOMPARE(loadedImagePlugins(), QStringList());
+    }
+
+    // Drawing the main window starts no helper thread that would then stay.
+    void mainWindowDrawsWithoutPoolThreads()
+    {
+        QCOMPARE(poolThreads(), 0);
+        FrmMain window;
+        window.Form_Load();
+        (void)drawn(window);
+        QCOMPARE(poolThreads(), 0);
     }
 
     // Every pixel of the main window as the wrapped style draws it, with the
