@@ -4,6 +4,7 @@
 #include "PlatformChoice.h"
 #include "ProgramExit.h"
 #include "ProgramProcess.h"
+#include "StylePictures.h"
 #include "WindowCentring.h"
 #include "WindowFont.h"
 #include "WindowFront.h"
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
     // for a global menu would cost a blocking call before the window shows.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(count, args.data());
+    readStylePicturesWithoutPlugins();
     installFontSubstitutes();
     trustOnlyTheWindowManagersFocus();
 

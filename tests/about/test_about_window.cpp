@@ -85,8 +85,12 @@ private slots:
         QCOMPARE(widget->parentWidget(), &form);
         QCOMPARE(widget->font().pointSizeF(), points);
         QVERIFY(widget->font().bold());
-        QCOMPARE(widget->font().family(),
-                 name == "LblNext" ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
+        // Drawn in the layout's face, or where that is missing in the face Qt
+        // stands in for it.
+        QFont layoutFace(name == "LblNext" ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
+        layoutFace.setStyleHint(QFont::SansSerif);
+        layoutFace.setBold(true);
+        QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(layoutFace).family());
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             QCOMPARE(button->text(), text);
             QCOMPARE(layoutchecks::clippedCaption(button), QString());

@@ -2,6 +2,7 @@
 #include "ContactDetails.h"
 #include "FakeServices.h"
 
+#include <QFontInfo>
 #include <QIcon>
 #include <QScreen>
 #include <QUrl>
@@ -104,8 +105,12 @@ private slots:
         QCOMPARE(label->size(), label->sizeHint());  // sized to its text
         QCOMPARE(label->font().pointSizeF(), points);
         QVERIFY(label->font().bold());
-        QCOMPARE(label->font().family(),
-                 name.startsWith("LblBack") ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
+        // Drawn in the layout's face, or where that is missing in the face Qt
+        // stands in for it.
+        QFont layoutFace(name.startsWith("LblBack") ? QStringLiteral("Symbol") : QStringLiteral("Arial"));
+        layoutFace.setStyleHint(QFont::SansSerif);
+        layoutFace.setBold(true);
+        QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(layoutFace).family());
         QCOMPARE(textColour(label), colour.isValid() ? colour : card.palette().color(QPalette::ButtonText));
         QVERIFY(!label->autoFillBackground());
         // Only the labels that act take the focus, and from Tab alone.

@@ -4,7 +4,7 @@ import glob
 import re
 import time
 
-from harness import check_equal, desktop_case
+from harness import check, check_equal, desktop_case
 
 
 def voluntary_switches(pid):
@@ -32,3 +32,25 @@ def case_idle_without_wakeups(case):
     before = voluntary_switches(pid)
     time.sleep(8)
     check_equal(voluntary_switches(pid) - before, 0, "wakeups of the idle program over 8 s")
+
+
+def image_plugins(pid):
+    """The image-format plugins mapped into the process, by file name."""
+    with open("/proc/%d/maps" % pid) as f:
+        return sorted({line.split("/")[-1].strip() for line in f if "/imageformats/" in line})
+
+
+@desktop_case()
+def case_image_plugins_wait_for_about(case):
+    """The main window is drawn without an image-format plugin in memory; the
+    About window's pictures load the ones they need when it first opens."""
+    case.start()
+    pid = case.scheduler.pid
+    time.sleep(1)  # drawn, activated, the frame settled
+    check_equal(image_plugins(pid), [], "image-format plugins loaded with the main window")
+    case.screen.key("ctrl+d")
+    case.screen.wait_window("About", timeout=10)
+    loaded = image_plugins(pid)
+    for plugin in ("libqgif.so", "libqjpeg.so"):
+        check(plugin in loaded, "%s loaded for the About window (loaded: %s)" % (plugin, loaded))
+    case.screen.screenshot("about")
