@@ -6,9 +6,9 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <qdrawutil.h>
 #include <QPointer>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QMenuBar>
 #include <QPixmapCache>

@@ -73,7 +73,6 @@ private slots:
         QCOMPARE(layoutFont(QStringLiteral("No Such Face Here"), 8, false).family(),
                  QStringLiteral("No Such Face Here"));
     }
-
 };
 
 QTEST_MAIN(TestWindowFont)
