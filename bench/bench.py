@@ -288,7 +288,7 @@ def fmt(value, unit="", digits=1):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin", required=True, help="folder with orvik-task-scheduler and bare-window")
-    parser.add_argument("--runs", type=int, default=9, help="start-up runs of each program (median)")
+    parser.add_argument("--runs", type=int, default=21, help="start-up runs of each program (median)")
     parser.add_argument("--action-runs", type=int, default=1,
                         help="30 s countdowns of each program (median)")
     parser.add_argument("--long", action="store_true", help="also time a 5 minute countdown")
