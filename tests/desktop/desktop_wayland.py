@@ -128,9 +128,12 @@ class Sway:
 
     def client_env(self):
         """What a program of the user needs to reach this compositor."""
-        return {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.root,
-                "XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket,
-                "XDG_SESSION_TYPE": "wayland", "LC_ALL": "C.UTF-8"}
+        env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.root,
+               "XDG_RUNTIME_DIR": self.runtime, "WAYLAND_DISPLAY": self.socket,
+               "XDG_SESSION_TYPE": "wayland", "LC_ALL": "C.UTF-8"}
+        # A sanitizer build reports where the caller asks it to.
+        env.update((key, value) for key, value in os.environ.items() if key.endswith("SAN_OPTIONS"))
+        return env
 
     def _run(self, args, check=True, timeout=15):
         result = subprocess.run(args, env=self.client_env(), capture_output=True, text=True,
