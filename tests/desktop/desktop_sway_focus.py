@@ -125,9 +125,16 @@ def case_sway_xwayland_focus(case):
     run_focus_case(case, "x")
 
 
-# Run by hand: once in some 65 runs the program, as a Wayland client here,
-# died of a segmentation fault; until that is understood the case stays out
-# of the suite.
+# Run by hand. Once in some 65 runs the program, as a Wayland client here,
+# died of a segmentation fault. The cause is Qt 6.4's Wayland plugin: when a
+# window with a frame callback pending is hidden or destroyed, the GUI thread
+# frees the callback without the lock the frame thread takes to handle it, so
+# the two can free it twice (fixed in later Qt, codereview.qt-project.org
+# change 445585). A Qt window redrawing at 60 frames a second and hidden over
+# and over crashes the same way without any of this program's code; the About
+# window's bouncing logo keeps a callback pending and Return closes it. Under
+# AddressSanitizer the program itself showed nothing in 33 runs. A case that
+# fails by Qt's race once in dozens of runs stays out of the suite.
 @desktop_case(in_ctest=False)
 def case_sway_native_focus(case):
     run_focus_case(case, "wayland")
