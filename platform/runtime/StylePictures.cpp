@@ -92,8 +92,8 @@ bool isFusion(const QStyle *style)
 
 }  // namespace
 
-QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
-                                      const QWidget *widget) const
+QIcon PluginFreeStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                    const QWidget *widget) const
 {
     if (!shownOnlyWhenShort(standardIcon))
         return QProxyStyle::standardIcon(standardIcon, option, widget);
@@ -102,8 +102,8 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleO
     return QIcon(new DeferredIconEngine(baseStyle(), standardIcon, direction));
 }
 
-void DeferredIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                      const QWidget *widget) const
+void PluginFreeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                    const QWidget *widget) const
 {
     if (element != PE_FrameGroupBox || !option || !isFusion(baseStyle()) || !readGroupBoxFrame())
         return QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -124,7 +124,7 @@ void DeferredIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
     }
 }
 
-bool DeferredIconStyle::readGroupBoxFrame() const
+bool PluginFreeStyle::readGroupBoxFrame() const
 {
     if (!groupBoxFrameRead_) {
         groupBoxFrameRead_ = true;
@@ -137,5 +137,5 @@ bool DeferredIconStyle::readGroupBoxFrame() const
 
 void readStylePicturesWithoutPlugins()
 {
-    QApplication::setStyle(new DeferredIconStyle);
+    QApplication::setStyle(new PluginFreeStyle);
 }

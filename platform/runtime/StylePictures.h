@@ -11,7 +11,7 @@
 // runs short are read when first drawn (Qt's menu bar builds such a button,
 // the overflow arrow, as it is built), and Fusion's group-box frame is drawn
 // from its picture read as the PNG it is.
-class DeferredIconStyle : public QProxyStyle {
+class PluginFreeStyle : public QProxyStyle {
     Q_OBJECT
 public:
     using QProxyStyle::QProxyStyle;
@@ -28,6 +28,6 @@ private:
     mutable QPixmap groupBoxFrame_;
 };
 
-// Makes DeferredIconStyle the application's style, around the style Qt would
+// Makes PluginFreeStyle the application's style, around the style Qt would
 // have chosen. Call once, after the application object and before any widget.
 void readStylePicturesWithoutPlugins();
