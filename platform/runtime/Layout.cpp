@@ -6,6 +6,7 @@
 #include "PeriodField.h"
 #include "Twips.h"
 #include "UpDown.h"
+#include "WindowFont.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ QWidget *create(const ControlSpec &spec, QWidget *parent)
 
 }  // namespace
 
-LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table)
+void LayoutBuilder::createControls(QWidget *client, const QList<ControlSpec> &table)
 {
     // Containers first, so every child finds its parent.
     for (const ControlSpec &spec : table) {
@@ -83,6 +84,14 @@ LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table)
             QWidget *parent = spec.container.isEmpty() ? client : controls_.value(spec.container);
             controls_.insert(spec.name, create(spec, parent));
         }
+    }
+}
+
+LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table)
+{
+    {
+        const DefaultFontScope windowFont(client->font());
+        createControls(client, table);
     }
     for (const ControlSpec &spec : table) {
         QWidget *widget = controls_.value(spec.name);

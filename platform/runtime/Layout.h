@@ -48,6 +48,7 @@ public:
     const QHash<QString, QWidget *> &controls() const { return controls_; }
 
 private:
+    void createControls(QWidget *client, const QList<ControlSpec> &table);
     [[noreturn]] static void missingControl(const QString &name, const char *type);
 
     QHash<QString, QWidget *> controls_;

@@ -1,6 +1,7 @@
 #include "WindowFont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 void installFontSubstitutes()
@@ -45,4 +46,22 @@ QFont layoutFont(const QString &family, double points, bool bold)
     font.setPointSizeF(points);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+DefaultFontScope::DefaultFontScope(const QFont &font)
+{
+    const QFont current = QGuiApplication::font();
+    if (font == current)
+        return;
+    previous_ = current;
+    swapped_ = true;
+    // QGuiApplication's, not QApplication's: that one also drops the
+    // desktop's fonts for each kind of widget.
+    QGuiApplication::setFont(font);
+}
+
+DefaultFontScope::~DefaultFontScope()
+{
+    if (swapped_)
+        QGuiApplication::setFont(previous_);
 }

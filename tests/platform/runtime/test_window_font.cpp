@@ -4,18 +4,23 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
 QStringList unmatched;
+QStringList requested;
 
-void recordUnmatched(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void recordMatches(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtDebugMsg && qstrcmp(context.category, "qt.text.font.match") == 0) {
-        if (message.contains(QLatin1String("NO MATCH FOUND")))
-            unmatched << message;
-    }
+    if (type != QtDebugMsg || qstrcmp(context.category, "qt.text.font.match") != 0)
+        return;
+    if (message.contains(QLatin1String("NO MATCH FOUND")))
+        unmatched << message;
+    static const QRegularExpression family(QStringLiteral("family: (.*) \\["));
+    if (const QRegularExpressionMatch m = family.match(message); m.hasMatch() && !requested.contains(m.captured(1)))
+        requested << m.captured(1);
 }
 
 }  // namespace
@@ -25,21 +30,29 @@ class TestWindowFont : public QObject {
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 
-    // Each face Qt is asked for while the main window is built and drawn is
-    // installed: a missing one costs a search of the desktop's fonts at start.
+    // Building and drawing the main window asks Qt for its own face alone,
+    // and that face is installed: each further face, or a missing one, costs
+    // a search of the desktop's fonts at start. The application's font is the
+    // desktop's again afterwards, for message boxes and dialogs.
     // First, before any other case has loaded a face.
-    void mainWindowAsksOnlyForInstalledFaces()
+    void mainWindowAsksOnlyForItsOwnFace()
     {
+        const QFont desktopFont = QGuiApplication::font();
         QLoggingCategory::setFilterRules(QStringLiteral("qt.text.font.match.debug=true"));
-        const QtMessageHandler before = qInstallMessageHandler(recordUnmatched);
+        const QtMessageHandler before = qInstallMessageHandler(recordMatches);
+        QString face;
         {
             FrmMain window;
             window.Form_Load();
             (void)window.grab();
+            face = QFontInfo(window.font()).family();
         }
         qInstallMessageHandler(before);
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(unmatched, QStringList());
+        QCOMPARE(requested, QStringList {face});
+        QCOMPARE(QGuiApplication::font(), desktopFont);
+        QVERIFY(QGuiApplication::font().family() != face);
     }
 
     // The font names the face it is drawn in, and that face is the one Qt
