@@ -57,7 +57,7 @@ FrmMain::FrmMain()
                    | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(kAppTitle);
-    setWindowIcon(pictureIcon(kAppIconFile, "PNG"));
+    setWindowIcon(rawPictureIcon(kAppIconFile, kAppIconSize));
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
     menuBar = new QMenuBar(this);

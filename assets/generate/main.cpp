@@ -49,6 +49,17 @@ bool writeIndexed(const QString &path, const QImage &indexed, const QByteArray &
     return writeBytes(path, bytes);
 }
 
+// The window icon's pixels as they are, row after row, four bytes each (red,
+// green, blue, alpha): the program shows them without running a decoder.
+QByteArray rawPixels(const QImage &image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray bytes;
+    for (int y = 0; y < rgba.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(rgba.constScanLine(y)), rgba.width() * 4);
+    return bytes;
+}
+
 bool writeImage(const QString &path, const QImage &image, const char *format, bool progressive = false)
 {
     QImageWriter writer(path, format);
@@ -78,6 +89,7 @@ int main(int argc, char **argv)
     // The icon file has a one-bit mask: edge pixels at least half covered stay.
     const QImage icon256 = toIndexed(icon, 128);
     bool ok = writeImage(out.filePath("orvik.png"), icon, "png")
+        && writeBytes(out.filePath("orvik.rgba"), rawPixels(icon))
         && writeIndexed(out.filePath("orvik.ico"), icon256, icoFile(icon256), "ico");
 
     // The window pictures, also at twice the size ("@2x", which Qt reads as

@@ -50,7 +50,7 @@ MsgResult QtMessageBox::show(const MsgBoxRequest &request)
     // The text is shown as typed: a message that starts with a tag is no markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(request.text);
-    box.setWindowIcon(pictureIcon(kAppIconFile, "PNG"));
+    box.setWindowIcon(rawPictureIcon(kAppIconFile, kAppIconSize));
     if (request.icon == MsgIcon::Question) {
         // The size Qt's bitmap has always had on screen.
         const int size = qMin(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box), 32);

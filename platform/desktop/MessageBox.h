@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -38,7 +39,8 @@ private:
 inline const QString kAppTitle = QStringLiteral("Orvik Task Scheduler");
 // The program's icon: the main window's, and every message box's whichever
 // window opened it.
-inline const QString kAppIconFile = QStringLiteral(":/assets/orvik.png");
+inline const QString kAppIconFile = QStringLiteral(":/assets/orvik.rgba");
+inline constexpr QSize kAppIconSize {128, 128};
 
 // The Yes/No question every confirmation of the program uses.
 MsgBoxRequest confirmation(const QString &text, const QString &title);

@@ -1,13 +1,17 @@
 #include "WindowIcon.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 
-QIcon pictureIcon(const QString &path, const char *format)
+QIcon rawPictureIcon(const QString &path, const QSize &size)
 {
-    QImageReader reader(path, format);
-    // Otherwise each image plugin is loaded to be asked whether it reads the
-    // format before Qt's own reader is.
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    const QResource resource(path);
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() != bytes)
+        return QIcon();
+    // Reads the program's own bytes in place; the pixmap is the one copy.
+    const QImage pixels(resource.data(), size.width(), size.height(), size.width() * 4, QImage::Format_RGBA8888);
+    return QIcon(QPixmap::fromImage(pixels));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QSize>
+#include <QString>
 
-// A window's icon from one picture of the resources, read by Qt's own reader
-// of `format` alone: an icon made from the file name would first load every
-// image plugin to ask whether it reads the file.
-QIcon pictureIcon(const QString &path, const char *format);
+// A window's icon from raw pixels kept uncompressed in the resources (four
+// bytes each: red, green, blue, alpha): shown without a decoder or a
+// decompressor at start. A null icon when the resource is missing, compressed
+// or of another size.
+QIcon rawPictureIcon(const QString &path, const QSize &size);

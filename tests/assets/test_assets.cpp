@@ -2,6 +2,8 @@
 // plugin or a redrawn file of the wrong kind shows up here, not on screen.
 
 #include "HiDpiPicture.h"
+#include "MessageBox.h"
+#include "WindowIcon.h"
 
 #include <QFile>
 #include <QImage>
@@ -84,6 +86,18 @@ private slots:
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(image.size(), size);
+    }
+
+    // The raw pixels the windows show are the PNG's picture, pixel for pixel.
+    void windowIconIsThePngsPicture()
+    {
+        const QImage shown = rawPictureIcon(kAppIconFile, kAppIconSize)
+                                     .pixmap(kAppIconSize)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(128, 128));
+        QVERIFY(shown == load(QStringLiteral(":/assets/orvik.png")));
+        QVERIFY(rawPictureIcon(kAppIconFile, QSize(64, 64)).isNull());
     }
 
     void iconFileHoldsOne256ColourImageOfThePng()
