@@ -1,5 +1,7 @@
 #include "StylePictures.h"
 
+#include "RawPicture.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QIconEngine>
@@ -128,9 +130,15 @@ bool PluginFreeStyle::readGroupBoxFrame() const
 {
     if (!groupBoxFrameRead_) {
         groupBoxFrameRead_ = true;
-        QImageReader reader(kFusionGroupBox, "png");
-        reader.setAutoDetectImageFormat(false);
-        groupBoxFrame_ = QPixmap::fromImage(reader.read());
+        const RawPicture &raw = kFusionGroupBoxPicture;
+        if (raw.width > 0) {
+            groupBoxFrame_ = QPixmap::fromImage(
+                    QImage(raw.rgba, raw.width, raw.height, raw.width * 4, QImage::Format_RGBA8888));
+        } else {
+            QImageReader reader(kFusionGroupBox, "png");
+            reader.setAutoDetectImageFormat(false);
+            groupBoxFrame_ = QPixmap::fromImage(reader.read());
+        }
     }
     return !groupBoxFrame_.isNull();
 }

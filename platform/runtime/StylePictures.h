@@ -10,7 +10,7 @@
 // The application's style: the icons of buttons that stay hidden until space
 // runs short are read when first drawn (Qt's menu bar builds such a button,
 // the overflow arrow, as it is built), and Fusion's group-box frame is drawn
-// from its picture read as the PNG it is.
+// from its picture copied at build time (else read as the PNG it is).
 class PluginFreeStyle : public QProxyStyle {
     Q_OBJECT
 public:

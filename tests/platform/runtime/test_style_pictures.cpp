@@ -32,6 +32,33 @@ QStringList loadedImagePlugins()
     return found;
 }
 
+// How many code pages of a library are in this process's page table (Linux:
+// /proc/self/maps and /proc/self/pagemap): a page gets there when code on it,
+// or near it, first runs.
+int codePagesMapped(const QByteArray &library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    if (!maps.open(QIODevice::ReadOnly) || !pagemap.open(QIODevice::ReadOnly))
+        return -1;
+    constexpr quint64 page = 4096;
+    int mapped = 0;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) != "r-xp" || !fields.at(5).contains(library))
+            continue;
+        const QList<QByteArray> range = fields.at(0).split('-');
+        for (quint64 at = range.at(0).toULongLong(nullptr, 16); at < range.at(1).toULongLong(nullptr, 16);
+             at += page) {
+            quint64 entry = 0;
+            if (!pagemap.seek(qint64(at / page * 8)) || pagemap.read(reinterpret_cast<char *>(&entry), 8) != 8)
+                return -1;
+            mapped += int(entry >> 63);
+        }
+    }
+    return mapped;
+}
+
 // Threads of Qt's pool in this process (Linux: /proc/self/task).
 int poolThreads()
 {
@@ -64,14 +91,17 @@ private slots:
         readStylePicturesWithoutPlugins();
     }
 
-    // The main window is built and drawn, menu bar and group boxes included,
-    // without a single image-format plugin.
+    // The main window is built and drawn, icon, menu bar and group boxes
+    // included, without a single image-format plugin, and without decoding
+    // a PNG: its pictures are kept as raw pixels.
     void mainWindowLoadsNoImagePlugin()
     {
+        const int pngPages = codePagesMapped("libpng");
         FrmMain window;
         window.Form_Load();
         (void)drawn(window);
         QCOMPARE(loadedImagePlugins(), QStringList());
+        QCOMPARE(codePagesMapped("libpng"), pngPages);
     }
 
     // Drawing the main window starts no helper thread that would then stay.
