@@ -230,6 +230,12 @@ def check_hardening(args, deb, work):
             sorted(imported & checked), sorted({n[2:-4] for n in checked} & imported)))
         for what, present in found.items():
             check(present, "%s lacks %s" % (name, what))
+        # Only the system's library folders: a search path of its own
+        # ($ORIGIN, an empty entry for the current folder) loads whatever
+        # library lies there.
+        check("RPATH" not in dynamic and "RUNPATH" not in dynamic,
+              "%s has a library search path of its own: %s" % (
+                  name, [line.strip() for line in dynamic.splitlines() if "PATH" in line]))
 
     status, output = run(["ninja", "-C", args.build, "-t", "commands", PACKAGE, "orvik-batch-runner"])
     if status != 0:

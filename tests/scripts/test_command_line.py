@@ -15,6 +15,7 @@ import re
 import signal
 import subprocess
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from checks import check, verdict  # noqa: E402
@@ -54,6 +55,21 @@ def check_information(program):
         for text in expected:
             check(text in result.stdout, "%s: standard output lacks %r" % (name, text))
         check(result.stderr == "", "%s: wrote to standard error: %s" % (name, result.stderr))
+
+
+def check_libraries_not_from_current_folder(program):
+    # Started from a folder that holds files named like the libraries it
+    # needs, the program loads the system's, never those.
+    with tempfile.TemporaryDirectory() as folder:
+        for name in ("libQt6Core.so.6", "libQt6Widgets.so.6", "libstdc++.so.6", "libc.so.6"):
+            with open(os.path.join(folder, name), "w") as f:
+                f.write("not a library\n")
+        result = subprocess.run([os.path.abspath(program), "--version"], cwd=folder, env=without_display(),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=20)
+    print("$ (in a folder of stand-in libraries) orvik-task-scheduler --version  -> %d\n%s%s"
+          % (result.returncode, result.stdout, result.stderr))
+    check(result.returncode == 0 and VERSION[0] in result.stdout,
+          "started from a folder of stand-in libraries: %s" % result.stderr.strip())
 
 
 def check_window_still_starts(program):
@@ -99,6 +115,7 @@ def main():
     parser.add_argument("--readme", required=True)
     args = parser.parse_args()
     check_information(args.program)
+    check_libraries_not_from_current_folder(args.program)
     check_window_still_starts(args.program)
     check_manual(args.manual)
     check_catch_up_documented(args.readme, args.manual)
