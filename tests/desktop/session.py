@@ -68,17 +68,26 @@ def _read_line_from(fd, timeout, what):
     return data.split(b"\n", 1)[0].decode().strip()
 
 
+def _stat_fields(pid):
+    """The fields of /proc/<pid>/stat after the command's name, or None for a
+    process that is gone: one that ends while it is read leaves the file
+    empty rather than missing."""
+    try:
+        with open("/proc/%s/stat" % pid, "rb") as stat:
+            text = stat.read()
+    except OSError:
+        return None
+    return text.rsplit(b")", 1)[1].split() if b")" in text else None
+
+
 def _children_by_parent():
     children = {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
-        try:
-            with open("/proc/%s/stat" % entry, "rb") as stat:
-                fields = stat.read().rsplit(b")", 1)[1].split()
-        except OSError:
-            continue
-        children.setdefault(int(fields[1]), []).append(int(entry))
+        fields = _stat_fields(entry)
+        if fields:
+            children.setdefault(int(fields[1]), []).append(int(entry))
     return children
 
 
@@ -93,12 +102,8 @@ def _descendants(pid, children):
 
 
 def _is_alive(pid):
-    try:
-        with open("/proc/%d/stat" % pid, "rb") as stat:
-            state = stat.read().rsplit(b")", 1)[1].split()[0]
-    except OSError:
-        return False
-    return state != b"Z"
+    fields = _stat_fields(pid)
+    return bool(fields) and fields[0] != b"Z"
 
 
 def _socket_folder_problem():
