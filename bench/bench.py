@@ -288,7 +288,7 @@ def fmt(value, unit="", digits=1):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin", required=True, help="folder with orvik-task-scheduler and bare-window")
-    parser.add_argument("--runs", type=int, default=21, help="start-up runs of each program (median)")
+    parser.add_argument("--runs", type=int, default=41, help="start-up runs of each program (median)")
     parser.add_argument("--action-runs", type=int, default=1,
                         help="30 s countdowns of each program (median)")
     parser.add_argument("--long", action="store_true", help="also time a 5 minute countdown")
@@ -308,8 +308,11 @@ def main():
         print(f"X display {session.display}; {args.runs} start-up runs each, after one warm-up run.",
               flush=True)
         starts = {"scheduler": [], "bare": []}
+        pair = (("bare", bare, BARE_TITLE), ("scheduler", scheduler, SCHEDULER_TITLE))
         for run in range(args.runs + 1):
-            for key, argv, title in (("bare", bare, BARE_TITLE), ("scheduler", scheduler, SCHEDULER_TITLE)):
+            # Each goes first in every other round: neither always starts
+            # while the other's exit is still being tidied up.
+            for key, argv, title in (pair if run % 2 else pair[::-1]):
                 program = Running(session, argv, title, workdir)
                 time.sleep(0.3)
                 program.stop()
