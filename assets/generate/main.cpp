@@ -53,11 +53,9 @@ bool writeIndexed(const QString &path, const QImage &indexed, const QByteArray &
 // green, blue, alpha): the program shows them without running a decoder.
 QByteArray rawPixels(const QImage &image)
 {
+    // Rows of four-byte pixels need no padding: the lines follow each other.
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    QByteArray bytes;
-    for (int y = 0; y < rgba.height(); ++y)
-        bytes.append(reinterpret_cast<const char *>(rgba.constScanLine(y)), rgba.width() * 4);
-    return bytes;
+    return QByteArray(reinterpret_cast<const char *>(rgba.constBits()), rgba.sizeInBytes());
 }
 
 bool writeImage(const QString &path, const QImage &image, const char *format, bool progressive = false)

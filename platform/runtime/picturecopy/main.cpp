@@ -3,7 +3,6 @@
 //   orvik_style_picture_copy <Qt resource path> <variable name> <output.cpp>
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QSaveFile>
 #include <cstdio>
