@@ -8,6 +8,7 @@ the countdown's action appears. Run through bench/run.sh.
 import argparse
 import glob
 import os
+import random
 import re
 import select
 import shutil
@@ -29,6 +30,13 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 # CmdOK in the main window's client area, in pixels (its twips over 15), and
 # a generous guess at the menu bar above the client area: the button is 25
 # pixels high, so the centre is hit for any menu bar from 10 to 35 pixels.
+# How long a running countdown's activity is sampled, in seconds, inside the
+# 30 s countdown and for the bare window's ticking label alike. The two
+# threads of a Qt program meet on a lock at each repaint and now and then one
+# of them has to wait for the other; over 10 s that chance alone moved either
+# program between 3.0 and 3.5 wakeups a second.
+COUNTDOWN_SPAN = 25
+
 OK_CENTRE_X = 11880 // 15 + 1215 // 30
 OK_CENTRE_Y = 3720 // 15 + 375 // 30 + 23
 
@@ -288,7 +296,7 @@ def fmt(value, unit="", digits=1):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin", required=True, help="folder with orvik-task-scheduler and bare-window")
-    parser.add_argument("--runs", type=int, default=41, help="start-up runs of each program (median)")
+    parser.add_argument("--runs", type=int, default=121, help="start-up runs of each program (median)")
     parser.add_argument("--action-runs", type=int, default=1,
                         help="30 s countdowns of each program (median)")
     parser.add_argument("--long", action="store_true", help="also time a 5 minute countdown")
@@ -314,15 +322,16 @@ def main():
             # while the other's exit is still being tidied up.
             for key, argv, title in (pair if run % 2 else pair[::-1]):
                 program = Running(session, argv, title, workdir)
-                time.sleep(0.3)
+                time.sleep(0.1)
                 program.stop()
-                time.sleep(0.3)
+                time.sleep(0.15)
                 if run > 0:
                     starts[key].append(program.start_to_visible * 1000)
         for key in starts:
             results[key + "_start"] = statistics.median(starts[key])
             print(f"  start to visible, {key}: " + ", ".join(f"{v:.1f}" for v in starts[key]) + " ms",
                   flush=True)
+        results["start_interval"] = ratio_interval(starts["scheduler"], starts["bare"])
 
         for key, argv, title in (("bare", bare, BARE_TITLE), ("scheduler", scheduler, SCHEDULER_TITLE)):
             program = Running(session, argv, title, workdir)
@@ -351,7 +360,7 @@ def main():
         program = Running(session, bare + ["--tick"], BARE_TITLE, workdir)
         try:
             time.sleep(3)
-            results["bare_tick"] = activity(program.pid, 10)
+            results["bare_tick"] = activity(program.pid, COUNTDOWN_SPAN)
         finally:
             program.stop()
         print(f"  bare window repainting its label once a second: {results['bare_tick']}", flush=True)
@@ -360,7 +369,7 @@ def main():
         ticks = []
         for run in range(args.action_runs):
             countdown = countdown_run(session, scheduler, workdir, 0, 30,
-                                      measure_window=10 if run == 0 else 0)
+                                      measure_window=COUNTDOWN_SPAN if run == 0 else 0)
             offsets["scheduler"].append(countdown["offset"])
             ticks += countdown["ticks"]
             if "activity" in countdown:
@@ -389,6 +398,19 @@ def main():
     print_table(results)
 
 
+def ratio_interval(sched, bare, rounds=2000):
+    """95 % bootstrap interval of the ratio of the two medians.
+
+    One start-up lands anywhere between about 29 and 50 ms on a small virtual
+    machine, so a ratio of medians moves by several per cent from run to run;
+    the interval shows how far this run's ratio can be trusted.
+    """
+    rng = random.Random(20)
+    ratios = sorted(statistics.median(rng.choices(sched, k=len(sched)))
+                    / statistics.median(rng.choices(bare, k=len(bare))) for _ in range(rounds))
+    return ratios[int(0.025 * rounds)], ratios[int(0.975 * rounds) - 1]
+
+
 def print_table(r):
     rows = []
 
@@ -403,6 +425,8 @@ def print_table(r):
     # The goals: each one against the bare window of this same run.
     row("start to first visible window (median)", r["scheduler_start"], r["bare_start"],
         "<= 1.05x bare", r["scheduler_start"] <= 1.05 * r["bare_start"], " ms")
+    low, high = r["start_interval"]
+    rows.append(("  95 % interval of that ratio (bootstrap)", "-", "-", f"{low:.2f}-{high:.2f}x", "-", "-"))
     row("resident memory 3 s after visible", r["scheduler_rss"], r["bare_rss"],
         "<= 1.10x bare", r["scheduler_rss"] <= 1.10 * r["bare_rss"], " MiB")
     if "bare_sized_rss" in r:
@@ -416,7 +440,7 @@ def print_table(r):
         si["wakeups"] <= bi["wakeups"], " /s", 2)
     row("idle: all context switches", si["switches"], bi["switches"], "-", None, " /s", 2)
     st, bt = r["scheduler_tick"], r["bare_tick"]
-    row("countdown: CPU time over 10 s (bare: label ticking)", st["cpu_ms"], bt["cpu_ms"], "-", None, " ms", 2)
+    row(f"countdown: CPU time over {COUNTDOWN_SPAN} s (bare: label ticking)", st["cpu_ms"], bt["cpu_ms"], "-", None, " ms", 2)
     row("countdown: wakeups (bare: label ticking)", st["wakeups"], bt["wakeups"],
         f"<= bare + 0.2 ({bt['wakeups'] + 0.2:.2f}) /s", st["wakeups"] <= bt["wakeups"] + 0.2, " /s", 2)
     row("countdown: all context switches", st["switches"], bt["switches"], "-", None, " /s", 2)
@@ -460,7 +484,8 @@ def print_table(r):
     print("The bare window's action is a QMessageBox shown by a precise single-shot timer that a click")
     print("  starts: what Qt and the window manager need to put a first box on the screen.")
     print("Start-up and the box are wall-clock times: on a machine that runs other work they wobble;")
-    print("  compare runs made on a quiet machine.")
+    print("  compare runs made on a quiet machine. The start-ups of the two programs take turns; the")
+    print("  interval comes from resampling this run's start-ups.")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 # one private X session (Xvfb + openbox). Not a test: it prints figures.
 #   bash bench/run.sh [--long] [--runs N] [--action-runs N]
 #     --long           also time a 5 minute countdown (adds about 5.5 minutes)
-#     --runs N         start-up runs of each program, median (default 21)
+#     --runs N         start-up runs of each program, median (default 121)
 #     --action-runs N  30 s countdowns of each program, median (default 1)
 # Builds into build/ or $ORVIK_BUILD_DIR.
 set -euo pipefail
