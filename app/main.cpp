@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Form.h"
 #include "FrmMain.h"
+#include "PixelTransfer.h"
 #include "PlatformChoice.h"
 #include "ProgramExit.h"
 #include "ProgramProcess.h"
@@ -27,7 +28,9 @@ int main(int argc, char *argv[])
     // The menu bar is drawn in the window everywhere; asking the session bus
     // for a global menu would cost a blocking call before the window shows.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    PixelsThroughConnection pixels;
     QApplication app(count, args.data());
+    pixels.connected();
     readStylePicturesWithoutPlugins();
     installFontSubstitutes();
     trustOnlyTheWindowManagersFocus();

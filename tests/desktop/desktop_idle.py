@@ -4,15 +4,19 @@ import glob
 import re
 import time
 
-from harness import check, check_equal, desktop_case
+from harness import REMAINING, check, check_equal, desktop_case
 
 
-def voluntary_switches(pid):
-    """Times the program's threads went to sleep and were woken, summed."""
+def voluntary_switches(pid, skip=()):
+    """Times the program's threads went to sleep and were woken, summed over
+    the threads not named in `skip`."""
     total = 0
-    for status in glob.glob("/proc/%d/task/*/status" % pid):
+    for task in glob.glob("/proc/%d/task/*" % pid):
         try:
-            with open(status) as f:
+            with open(task + "/comm") as f:
+                if f.read().strip() in skip:
+                    continue
+            with open(task + "/status") as f:
                 match = re.search(r"^voluntary_ctxt_switches:\s+(\d+)", f.read(), re.M)
         except (FileNotFoundError, ProcessLookupError):
             continue  # a thread that ended just now
@@ -32,6 +36,31 @@ def case_idle_without_wakeups(case):
     before = voluntary_switches(pid)
     time.sleep(8)
     check_equal(voluntary_switches(pid) - before, 0, "wakeups of the idle program over 8 s")
+
+
+@desktop_case()
+def case_countdown_tick_wakes_once(case):
+    """A running countdown wakes the program once a second, for its tick:
+    redrawing the remaining-time line waits for nothing from the X server."""
+    case.start()
+    case.type_message("Quiet Tea", "due")
+    case.set_seconds("40")
+    case.screen.key("alt+o")
+    case.bus.wait(lambda: (line := case.remaining_line()) is not None and line.name.startswith(REMAINING),
+                  "the remaining-time line", timeout=5)
+    time.sleep(1.5)  # the click and the first ticks settled
+    pid = case.scheduler.pid
+    # The accessibility bridge's thread passes each new line on to the bus
+    # here, which a desktop without a screen reader does not ask for.
+    before = voluntary_switches(pid, skip=("QDBusConnection",))
+    time.sleep(6)
+    woken = voluntary_switches(pid, skip=("QDBusConnection",)) - before
+    # Six ticks; a stray event or two may come with them. Waiting for the
+    # server at each redraw made it three a tick.
+    check(woken <= 9, "wakeups of the counting program over 6 s: %d, at most 9" % woken)
+    line = case.remaining_line()
+    check(line is not None and line.name.startswith(REMAINING + "00:00:"),
+          "the countdown still runs (%s)" % (line.name if line else None))
 
 
 def image_plugins(pid):
