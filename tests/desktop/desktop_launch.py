@@ -177,6 +177,11 @@ def run_program_countdown(case, file_name):
 @desktop_case()
 def case_program_launch(case):
     run_program_countdown(case, "record start.sh")
+    # What the program tells Qt while it connects stays its own: the user's
+    # program gets the environment the scheduler was started with.
+    given = read_lines(os.path.join(case.work, "started.txt.env"))
+    check_equal([line for line in given if line.startswith("QT_XCB_NO_MITSHM=")], [],
+                "Qt settings of the scheduler's own in the started program's environment")
 
 
 @desktop_case()

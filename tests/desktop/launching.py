@@ -20,13 +20,14 @@ def program_folder(case, name):
 
 
 def make_recorder(case, file_name):
-    """A test program that appends the path it was started by to a marker file."""
+    """A test program that appends the path it was started by to a marker file
+    and writes the environment it was given beside it (marker + ".env")."""
     folder = os.path.join(case.work, "test programs")
     os.makedirs(folder, exist_ok=True)
     marker = os.path.join(case.work, "started.txt")
     path = os.path.join(folder, file_name)
     with open(path, "w") as script:
-        script.write("#!/bin/sh\nprintf '%%s\\n' \"$0\" >> '%s'\n" % marker)
+        script.write("#!/bin/sh\nprintf '%%s\\n' \"$0\" >> '%s'\nenv > '%s.env'\n" % (marker, marker))
     os.chmod(path, 0o755)
     return path, marker
 
