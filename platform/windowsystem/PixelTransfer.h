@@ -10,9 +10,9 @@
 // line each second, so each tick woke the program three times: the timer, the
 // wait, and Qt's reader thread taking the reply. Sent through the connection
 // instead, a changed line is a few kilobytes and nothing waits: the tick is
-// the only wakeup. A window drawn whole (when shown or uncovered) sends its
-// pixels through the socket as well, which for windows of this size takes
-// well under a millisecond.
+// the only wakeup. A window drawn whole (when shown or uncovered) sends all
+// its pixels through the socket; that comes after the window is mapped, and
+// the time to put the main window on screen did not change.
 //
 // Qt reads the choice from its environment once, while it connects; the
 // setting is taken back right after, so that programs the user starts inherit
