@@ -5,6 +5,7 @@
 #include "PlatformChoice.h"
 #include "ProgramExit.h"
 #include "ProgramProcess.h"
+#include "SessionBusAhead.h"
 #include "StylePictures.h"
 #include "WindowCentring.h"
 #include "WindowFont.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     PixelsThroughConnection pixels;
     QApplication app(count, args.data());
     pixels.connected();
+    const SessionBusAhead sessionBus;
     readStylePicturesWithoutPlugins();
     installFontSubstitutes();
     trustOnlyTheWindowManagersFocus();

@@ -1,10 +1,12 @@
 """What the program costs while it waits, measured on the real binary."""
 
 import glob
+import os
 import re
 import time
 
-from harness import REMAINING, check, check_equal, desktop_case
+from harness import REMAINING, TITLE, check, check_equal, desktop_case
+from screen import Screen
 
 
 def voluntary_switches(pid, skip=()):
@@ -61,6 +63,40 @@ def case_countdown_tick_wakes_once(case):
     line = case.remaining_line()
     check(line is not None and line.name.startswith(REMAINING + "00:00:"),
           "the countdown still runs (%s)" % (line.name if line else None))
+
+
+def bus_socket(address):
+    """The socket path of a D-Bus address such as unix:path=/tmp/x,guid=..."""
+    match = re.search(r"(?:path|abstract)=([^,;]+)", address)
+    check(match is not None, "a socket in the session bus address %r" % address)
+    return match.group(1)
+
+
+@desktop_case()
+def case_session_bus_joined_while_fonts_load(case):
+    """The accessibility bridge needs the session bus before the window can be
+    shown. The program connects to it while it is still loading the fonts, so
+    that the bridge does not make the window wait for the connection."""
+    case.session.start()
+    case.screen = Screen(case.session.env, case.args.shots, case.name)
+    trace = os.path.join(case.work, "trace.txt")
+    case.scheduler = case.session.launch(
+            "scheduler", ["strace", "-f", "-qq", "-e", "trace=openat,connect", "-o", trace,
+                          case.args.program], cwd=case.work)
+    case.screen.wait_window(TITLE, timeout=60)
+    with open(trace) as f:
+        lines = f.read().splitlines()
+    socket = bus_socket(case.session.env["DBUS_SESSION_BUS_ADDRESS"])
+    joined = [i for i, line in enumerate(lines) if "connect(" in line and socket in line]
+    # FreeType opens a font's file when the first text is measured: by then
+    # the fonts have been looked up, and the controls are being built.
+    font_files = [i for i, line in enumerate(lines)
+                  if "openat(" in line and re.search(r'\.(ttf|otf|ttc|pfb)"', line) and "ENOENT" not in line]
+    check(joined, "no connection to the session bus at %s in the trace" % socket)
+    check(font_files, "no font file opened in the trace")
+    check(joined[0] < font_files[0],
+          "the session bus was joined after the first font file was opened:\n  %s\n  %s"
+          % (lines[font_files[0]], lines[joined[0]]))
 
 
 def image_plugins(pid):
