@@ -41,8 +41,29 @@ OK_CENTRE_X = 11880 // 15 + 1215 // 30
 OK_CENTRE_Y = 3720 // 15 + 375 // 30 + 23
 
 
+def read_line(fd, what, timeout=20):
+    """The first line a starting server writes to `fd`."""
+    data = b""
+    deadline = time.monotonic() + timeout
+    while not data.endswith(b"\n"):
+        if not select.select([fd], [], [], max(0.0, deadline - time.monotonic()))[0]:
+            raise RuntimeError(f"{what} did not start")
+        chunk = os.read(fd, 256)
+        if not chunk:
+            raise RuntimeError(f"{what} did not start")
+        data += chunk
+    return data.decode().strip()
+
+
 class XSession:
-    """A private Xvfb with openbox, a window watcher and an input connection."""
+    """A private Xvfb with a session bus, openbox, a window watcher and an
+    input connection.
+
+    A desktop session exports its session bus's address, and Qt's accessibility
+    bridge connects to that bus at start. Without the address, the D-Bus library
+    would start dbus-launch at each start-up to look the bus up through the X
+    server: several milliseconds no desktop user waits for.
+    """
 
     def __init__(self, workdir):
         self.procs = []
@@ -52,17 +73,10 @@ class XSession:
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(self.xvfb)
         os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + 20
-        while not number.endswith(b"\n"):
-            if not select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))[0]:
-                raise RuntimeError("Xvfb did not start")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        try:
+            self.display = ":" + read_line(read_end, "Xvfb")
+        finally:
+            os.close(read_end)
 
         runtime = os.path.join(workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -74,6 +88,17 @@ class XSession:
             "XDG_RUNTIME_DIR": runtime,
             "QT_QPA_PLATFORM": "xcb",
         }
+        read_end, write_end = os.pipe()
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                f"--print-address={write_end}"],
+                               pass_fds=(write_end,), env=self.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(bus)
+        os.close(write_end)
+        try:
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, "dbus-daemon")
+        finally:
+            os.close(read_end)
         self.input = xevents.Connection(self.display)
         self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

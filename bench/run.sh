@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and a bare Qt 6 window beside it, then measures both in
-# one private X session (Xvfb + openbox). Not a test: it prints figures.
+# one private X session (Xvfb + openbox, with a session bus). Not a test: it
+# prints figures.
 #   bash bench/run.sh [--long] [--runs N] [--action-runs N]
 #     --long           also time a 5 minute countdown (adds about 5.5 minutes)
 #     --runs N         start-up runs of each program, median (default 121)
@@ -10,7 +11,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 . "$root/scripts/setup.sh"
 # The driver talks to the X server through these libraries (ctypes).
-orvik_install "${orvik_packages_build[@]}" xvfb openbox xdotool python3 \
+orvik_install "${orvik_packages_build[@]}" xvfb openbox xdotool python3 dbus-daemon \
               libx11-6 libxtst6 libxdamage1
 orvik_build
 cmake --build "$ORVIK_BUILD" --target bare-window
