@@ -255,15 +255,16 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     const SpokenAs *spoken = spokenAs(object);
-    const std::optional<QAccessible::Role> role = spoken ? spoken->role : std::nullopt;
+    const bool hasRole = spoken && spoken->role;
+    const QAccessible::Role role = hasRole ? *spoken->role : QAccessible::NoRole;
     if (widget->isWindow() && qobject_cast<Form *>(widget))
         return new FormWindow(widget,
                               role == QAccessible::Dialog ? QAccessible::Dialog : QAccessible::Window);
+    if (!hasRole)
+        return nullptr;
     if (role == QAccessible::StatusBar)
         return new StatusLine(static_cast<QLabel *>(widget));
-    if (role)
-        return new ClickableLabel(static_cast<QLabel *>(widget), *role);
-    return nullptr;
+    return new ClickableLabel(static_cast<QLabel *>(widget), role);
 }
 
 void installFactory()

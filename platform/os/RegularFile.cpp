@@ -151,8 +151,9 @@ bool replaceContent(int fd, const std::string &bytes, std::string &reason)
         return false;
     if (!writeAt(fd, bytes, reason)) {
         std::string ignored;
-        if (writeAt(fd, old, ignored))
-            (void)::ftruncate(fd, info.st_size);
+        // Best effort: the caller hears of the failed write, not of this.
+        if (writeAt(fd, old, ignored) && ::ftruncate(fd, info.st_size) != 0)
+            ignored = std::strerror(errno);
         return false;
     }
     if (static_cast<off_t>(bytes.size()) != info.st_size
