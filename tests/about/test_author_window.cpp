@@ -1,6 +1,8 @@
 #include "AboutWindows.h"
 #include "ContactDetails.h"
 #include "FakeServices.h"
+#include "MessageBox.h"
+#include "WindowIcon.h"
 
 #include <QFontInfo>
 #include <QIcon>
@@ -186,7 +188,9 @@ private slots:
     void noIconEvenWithAnApplicationIcon()
     {
         const QIcon before = QApplication::windowIcon();
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/orvik.png")));
+        const QIcon application = rawPictureIcon(kAppIconFile, kAppIconSize);
+        QVERIFY(!application.pixmap(32).isNull());
+        QApplication::setWindowIcon(application);
         FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
         const QIcon icon = card.windowIcon();
         QApplication::setWindowIcon(before);
