@@ -10,7 +10,7 @@ LogoBounce::LogoBounce(QWidget *picIcon, double leftTwips, float topTwips, QObje
     place();
 }
 
-void LogoBounce::Timer1_Timer()
+void LogoBounce::tick()
 {
     step();
     place();
@@ -27,11 +27,11 @@ void LogoBounce::advance(qint64 ticks)
 
 void LogoBounce::step()
 {
-    top_ = MovingDown ? top_ + kStep : top_ - kStep;
+    top_ = movingDown ? top_ + kStep : top_ - kStep;
     if (top_ >= kTurnUpAt)
-        MovingDown = false;
+        movingDown = false;
     else if (top_ <= kTurnDownAt)
-        MovingDown = true;
+        movingDown = true;
 }
 
 void LogoBounce::place()

@@ -20,12 +20,12 @@ public:
     LogoBounce(QWidget *picIcon, double leftTwips, float topTwips, QObject *parent = nullptr);
 
     // The direction: true while the Top grows.
-    bool MovingDown = true;
+    bool movingDown = true;
 
     float top() const { return top_; }
 
     // One tick of the bounce.
-    void Timer1_Timer();
+    void tick();
     // `ticks` at once, for the time the window was hidden.
     void advance(qint64 ticks);
 

@@ -71,5 +71,5 @@ void PictureForm::paintEvent(QPaintEvent *)
 void PictureForm::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    Form_MouseMove();
+    pointerOverBackground();
 }

@@ -13,14 +13,14 @@ class QPainter;
 
 // A borderless window that the user can neither move nor resize, whose client
 // area is a picture drawn at one image pixel per screen pixel. Pointer movement
-// over the bare picture, and only there, is the window's own Form_MouseMove.
+// over the bare picture, and only there, is the window's own pointerOverBackground().
 class PictureForm : public Form {
     Q_OBJECT
 public:
     PictureForm(const QString &picture, double clientWidthTwips, double clientHeightTwips);
 
 protected:
-    virtual void Form_MouseMove() { }
+    virtual void pointerOverBackground() { }
     // Drawing on the window's own surface: over the picture, under the controls.
     virtual void paintSurface(QPainter &painter) { (void)painter; }
 

@@ -1,13 +1,13 @@
 #include "WindowTimer.h"
 
-#include "Services.h"
+#include "Clock.h"
 
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-WindowTimer::WindowTimer(QWidget *window, int intervalMs)
-    : QObject(window), window_(window), timer_(new QTimer(this)), intervalMs_(intervalMs)
+WindowTimer::WindowTimer(QWidget *window, int intervalMs, Clock &clock)
+    : QObject(window), window_(window), clock_(clock), timer_(new QTimer(this)), intervalMs_(intervalMs)
 {
     timer_->setInterval(intervalMs);
     timer_->setTimerType(Qt::PreciseTimer);
@@ -34,11 +34,6 @@ void WindowTimer::countHiddenFrom(qint64 since)
         hiddenSince_ = qMin(hiddenSince_, since);
 }
 
-qint64 WindowTimer::now()
-{
-    return services().clock->milliseconds();
-}
-
 bool WindowTimer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window_) {
@@ -55,12 +50,12 @@ void WindowTimer::update(bool windowVisible)
     // Disabling a hidden timer, too, settles the ticks missed until then.
     const bool counting = enabled_ && !windowVisible;
     if (hiddenSince_ >= 0 && !counting) {
-        const qint64 ticks = (now() - hiddenSince_) / intervalMs_;
+        const qint64 ticks = (clock_.milliseconds() - hiddenSince_) / intervalMs_;
         hiddenSince_ = -1;
         if (ticks > 0)
             emit missedWhileHidden(ticks);
     } else if (hiddenSince_ < 0 && counting) {
-        hiddenSince_ = now();
+        hiddenSince_ = clock_.milliseconds();
     }
     if (enabled_ && windowVisible)
         timer_->start();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 
+class Clock;
 class QTimer;
 class QWidget;
 
@@ -13,7 +14,7 @@ class QWidget;
 class WindowTimer : public QObject {
     Q_OBJECT
 public:
-    WindowTimer(QWidget *window, int intervalMs);
+    WindowTimer(QWidget *window, int intervalMs, Clock &clock);
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
@@ -21,12 +22,9 @@ public:
     bool isTicking() const;
     int interval() const { return intervalMs_; }
 
-    // Enabled and hidden, counts the unseen ticks from `since` (a time of
-    // now()) rather than from the moment it was enabled.
+    // Enabled and hidden, counts the unseen ticks from `since` (a time on the
+    // clock) rather than from the moment it was enabled.
     void countHiddenFrom(qint64 since);
-
-    // Milliseconds on the program's clock.
-    static qint64 now();
 
 signals:
     void timeout();
@@ -39,6 +37,7 @@ private:
     void update(bool windowVisible);
 
     QWidget *window_;
+    Clock &clock_;
     QTimer *timer_;
     int intervalMs_;
     bool enabled_ = false;

@@ -1,12 +1,13 @@
+#include "AboutWindows.h"
 #include "CommandLine.h"
-#include "Form.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "PixelTransfer.h"
 #include "PlatformChoice.h"
 #include "ProgramExit.h"
 #include "ProgramProcess.h"
 #include "SessionBusAhead.h"
 #include "StylePictures.h"
+#include "SystemServices.h"
 #include "WindowCentring.h"
 #include "WindowFont.h"
 #include "WindowFront.h"
@@ -37,9 +38,13 @@ int main(int argc, char *argv[])
     installFontSubstitutes();
     trustOnlyTheWindowManagersFocus();
 
-    FrmMain &main = DefaultInstance<FrmMain>::load();
-    endOnStopSignals([&main] { main.programExit().stopRequested(); });
-    centreOnScreen(&main);
-    DefaultInstance<FrmMain>::show();
+    const SystemServices system;
+    AboutWindows aboutWindows(system.services());
+    // The main window is never deleted: closing it ends the program at once.
+    auto *main = new MainWindow(system.services(), aboutWindows);
+    main->load();
+    endOnStopSignals([main] { main->programExit().stopRequested(); });
+    centreOnScreen(main);
+    main->showInFront();
     return app.exec();
 }

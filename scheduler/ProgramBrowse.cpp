@@ -1,7 +1,7 @@
 #include "ProgramBrowse.h"
 
 #include "RuntimeError.h"
-#include "Services.h"
+#include "MessageBox.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -18,19 +18,21 @@ QList<FileFilter> ProgramBrowse::filters()
             {QStringLiteral("Executable Files (*.exe)"), executable}};
 }
 
-ProgramBrowse::ProgramBrowse(QWidget *window, QLineEdit *txtPrg, QObject *parent)
-    : QObject(parent), window_(window), txtPrg_(txtPrg)
+ProgramBrowse::ProgramBrowse(QWidget *window, QLineEdit *programField, FileDialogService &fileDialog,
+                             MessageBoxService &messageBox, QObject *parent)
+    : QObject(parent), window_(window), programField_(programField), fileDialog_(fileDialog),
+      messageBox_(messageBox)
 {
 }
 
-void ProgramBrowse::CmdPrg_Click()
+void ProgramBrowse::browse()
 {
     try {
-        const std::optional<QString> chosen = services().fileDialog->openFile(window_, kTitle, filters());
+        const std::optional<QString> chosen = fileDialog_.openFile(window_, kTitle, filters());
         if (!chosen)
             return;  // cancelled: nothing changes, nothing is said
-        txtPrg_->setText(*chosen);
+        programField_->setText(*chosen);
     } catch (const RuntimeError &error) {
-        services().messageBox->show(errorBox(error.description()));
+        messageBox_.show(errorBox(error.description()));
     }
 }

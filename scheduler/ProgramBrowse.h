@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class MessageBoxService;
 class QLineEdit;
 class QWidget;
 
@@ -14,10 +15,13 @@ public:
     static inline const QString kTitle = QStringLiteral("Select a Program");
     static QList<FileFilter> filters();
 
-    ProgramBrowse(QWidget *window, QLineEdit *txtPrg, QObject *parent = nullptr);
-    void CmdPrg_Click();
+    ProgramBrowse(QWidget *window, QLineEdit *programField, FileDialogService &fileDialog,
+                  MessageBoxService &messageBox, QObject *parent = nullptr);
+    void browse();
 
 private:
     QWidget *window_;
-    QLineEdit *txtPrg_;
+    QLineEdit *programField_;
+    FileDialogService &fileDialog_;
+    MessageBoxService &messageBox_;
 };

@@ -1,55 +1,58 @@
 #include "ProgramExit.h"
 
-#include "Countdown.h"
-#include "Services.h"
+#include "MessageBox.h"
+#include "ProgramEnd.h"
+#include "TaskModel.h"
+#include "TaskView.h"
 
 #include <QSessionManager>
 
-ProgramExit::ProgramExit(const Countdown &countdown, QObject *parent) : QObject(parent), countdown_(countdown)
+ProgramExit::ProgramExit(const TaskModel &task, MessageBoxService &messageBox, ProgramEnd &programEnd,
+                         QObject *parent)
+    : QObject(parent), task_(task), messageBox_(messageBox), programEnd_(programEnd)
 {
 }
 
 bool ProgramExit::userLetsTheTaskGo()
 {
-    if (!countdown_.isPending())
+    if (!task_.isPending())
         return true;
     // The countdown keeps running while the question is open.
-    return services().messageBox->show(confirmation(Countdown::kCancelQuestion, QStringLiteral("Cancel")))
-            == MsgResult::Yes;
+    return messageBox_.show(TaskView::cancelQuestion()) == MsgResult::Yes;
 }
 
-void ProgramExit::CmdExit_Click()
+void ProgramExit::exitClicked()
 {
     if (userLetsTheTaskGo())
-        services().programEnd->end();
+        programEnd_.end();
 }
 
-void ProgramExit::Form_Unload(bool &cancel)
+void ProgramExit::windowClosing(bool &cancel)
 {
     if (!userLetsTheTaskGo()) {
         cancel = true;
         return;
     }
-    services().programEnd->end();
+    programEnd_.end();
 }
 
 void ProgramExit::sessionEnding(QSessionManager &manager)
 {
-    if (countdown_.isPending() && !manager.allowsInteraction()) {
+    if (task_.isPending() && !manager.allowsInteraction()) {
         // No way to ask: the session ends and the task with it.
-        services().programEnd->end();
+        programEnd_.end();
         return;
     }
     if (!userLetsTheTaskGo()) {
         manager.cancel();
         return;
     }
-    services().programEnd->end();
+    programEnd_.end();
 }
 
 void ProgramExit::stopRequested()
 {
     // Handled between two events, never inside one: a launch that has written
     // the batch file has also started the runner that reads it.
-    services().programEnd->end();
+    programEnd_.end();
 }

@@ -2,20 +2,24 @@
 
 #include <QObject>
 
-class Countdown;
+class MessageBoxService;
+class ProgramEnd;
 class QSessionManager;
+class TaskModel;
 
 // The ways out of the program: Exit (and Esc), closing the main window (close
 // button, Alt+F4, system menu), the desktop session ending and a request to
-// stop from the system. Each asks
-// first while a task is pending; otherwise the program ends at once.
+// stop from the system. Each asks first while a task is pending; otherwise
+// the program ends at once.
 class ProgramExit : public QObject {
     Q_OBJECT
 public:
-    ProgramExit(const Countdown &countdown, QObject *parent = nullptr);
+    ProgramExit(const TaskModel &task, MessageBoxService &messageBox, ProgramEnd &programEnd,
+                QObject *parent = nullptr);
 
-    void CmdExit_Click();
-    void Form_Unload(bool &cancel);
+    void exitClicked();
+    // The main window is closing; setting `cancel` keeps it open.
+    void windowClosing(bool &cancel);
     void sessionEnding(QSessionManager &manager);
     // The system asks the program to stop (a signal): like a session that
     // ends, with no one to ask.
@@ -24,5 +28,7 @@ public:
 private:
     bool userLetsTheTaskGo();
 
-    const Countdown &countdown_;
+    const TaskModel &task_;
+    MessageBoxService &messageBox_;
+    ProgramEnd &programEnd_;
 };

@@ -1,9 +1,8 @@
 #include "WindowSurfacing.h"
 
+#include "AboutWindows.h"
+#include "Beep.h"
 #include "Form.h"
-#include "FrmOrvik.h"
-#include "Services.h"
-#include "frmAbout.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,7 +26,9 @@ bool isFormWindow(QWindow *window)
 
 }  // namespace
 
-WindowSurfacing::WindowSurfacing(QWidget *mainWindow, QObject *parent) : QObject(parent), main_(mainWindow)
+WindowSurfacing::WindowSurfacing(QWidget *mainWindow, AboutWindows &aboutWindows, BeepService &beep,
+                                 QObject *parent)
+    : QObject(parent), main_(mainWindow), aboutWindows_(aboutWindows), beep_(beep)
 {
     main_->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &WindowSurfacing::focusWindowChanged);
@@ -60,14 +61,14 @@ bool WindowSurfacing::eventFilter(QObject *watched, QEvent *event)
         // The focus-window signal may come before or after this event.
         QWindow *mine = main_->windowHandle();
         QWindow *from = (current_ == mine) ? previous_.data() : current_.data();
-        Form_Activate(from == mine ? nullptr : from);
+        activated(from == mine ? nullptr : from);
         lastOtherForm_.clear();
         lastOtherFormSeen_ = false;
     }
     return false;
 }
 
-void WindowSurfacing::Form_Activate(QWindow *from)
+void WindowSurfacing::activated(QWindow *from)
 {
     // Only the program's own windows count: message boxes and dialogs of the
     // main window hand the focus back without a beep.
@@ -78,15 +79,14 @@ void WindowSurfacing::Form_Activate(QWindow *from)
     // window shows nothing and is not on the accessibility bus, so its load
     // waits until it is first shown; only the About window's logo would
     // have moved meanwhile, and the About window is told since when.
-    if (DefaultInstance<FrmOrvik>::shown()) {
-        services().beep->beep();
-        DefaultInstance<FrmOrvik>::show();
+    if (aboutWindows_.cardShown()) {
+        beep_.beep();
+        aboutWindows_.showCard();
         return;
     }
-    if (!DefaultInstance<frmAbout>::loaded())
-        frmAbout::loadPutOff();
-    if (DefaultInstance<frmAbout>::shown()) {
-        services().beep->beep();
-        DefaultInstance<frmAbout>::show();
+    aboutWindows_.putOffAboutLoad();
+    if (aboutWindows_.aboutShown()) {
+        beep_.beep();
+        aboutWindows_.showAbout();
     }
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+class AboutWindows;
+class BeepService;
 class QWindow;
 class QWidget;
 
@@ -13,11 +15,13 @@ class QWidget;
 class WindowSurfacing : public QObject {
     Q_OBJECT
 public:
-    explicit WindowSurfacing(QWidget *mainWindow, QObject *parent = nullptr);
+    WindowSurfacing(QWidget *mainWindow, AboutWindows &aboutWindows, BeepService &beep,
+                    QObject *parent = nullptr);
 
-    // `from` is the window of this program that had the focus before, or null
-    // when the focus came from another application.
-    void Form_Activate(QWindow *from);
+    // The main window became active. `from` is the window of this program
+    // that had the focus before, or null when the focus came from another
+    // application.
+    void activated(QWindow *from);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,6 +31,8 @@ private:
     bool cameFromThisProgram(QWindow *from) const;
 
     QWidget *main_;
+    AboutWindows &aboutWindows_;
+    BeepService &beep_;
     QPointer<QWindow> previous_;
     QPointer<QWindow> current_;
     QPointer<QWindow> lastOtherForm_;  // since the main window was last active

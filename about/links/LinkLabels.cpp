@@ -4,13 +4,16 @@
 #include "LabelEvents.h"
 #include "LabelKeys.h"
 #include "LabelLooks.h"
-#include "Services.h"
+#include "UrlOpener.h"
 
 #include <QLabel>
 
-LinkLabels::LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs, std::function<void()> extraResetStep)
-    : links_(std::move(links)), glyphs_(std::move(glyphs)), extraResetStep_(std::move(extraResetStep))
+LinkLabels::LinkLabels(UrlOpener &urls, QList<WebLink> links, QList<QLabel *> glyphs,
+                       std::function<void()> extraResetStep)
+    : glyphs_(std::move(glyphs)), extraResetStep_(std::move(extraResetStep))
 {
+    for (const WebLink &link : links)
+        links_ << link.label;
     // Screen readers see links as links and glyphs as buttons named by their
     // tool tips ("Close", "Next", "Back"), both pressed through a click.
     for (QLabel *link : links_)
@@ -22,6 +25,16 @@ LinkLabels::LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs, std::funct
         letKeysPressLabel(link, [link] { setUnderline(link, true); });
     for (QLabel *glyph : glyphs_)
         letKeysPressLabel(glyph, [glyph] { glyphHoverCue(glyph); });
+
+    for (QLabel *link : links_)
+        LabelEvents::onMouseMove(link, [link] { linkHoverCue(link); });
+    for (QLabel *glyph : glyphs_)
+        LabelEvents::onMouseMove(glyph, [glyph] { glyphHoverCue(glyph); });
+    // Whether anything opened the address is not examined: a link that leads
+    // nowhere simply does nothing visible.
+    for (const WebLink &link : links)
+        if (!link.address.isEmpty())
+            LabelEvents::onClick(link.label, [&urls, address = link.address] { (void)urls.open(address); });
 }
 
 void LinkLabels::colourLinks() const
@@ -52,9 +65,4 @@ void LinkLabels::glyphHoverCue(QLabel *glyph)
 {
     setFontPoints(glyph, kGlyphHotPoints);
     setTextColour(glyph, kGlyphHotColour);
-}
-
-void OpenWebSite(const QString &address)
-{
-    (void)services().urls->open(address);
 }

@@ -6,6 +6,14 @@
 #include <functional>
 
 class QLabel;
+class UrlOpener;
+
+// A link label and the web address a click on it opens; with no address the
+// window handles the click itself.
+struct WebLink {
+    QLabel *label;
+    QString address;
+};
 
 // The look of a borderless window's link and glyph labels. A link is blue and
 // is underlined under the pointer; a glyph ("X", "->", "<-") is white and turns
@@ -21,9 +29,11 @@ public:
     static constexpr double kGlyphRestPoints = 10;
 
     LinkLabels() = default;
-    // `links` in the order the load step colours them; `extraResetStep` runs
-    // last in every background reset.
-    LinkLabels(QList<QLabel *> links, QList<QLabel *> glyphs, std::function<void()> extraResetStep = {});
+    // `links` in the order the load step colours them; a click on one opens
+    // its address through `urls`. `extraResetStep` runs last in every
+    // background reset. The glyphs' clicks are the window's own.
+    LinkLabels(UrlOpener &urls, QList<WebLink> links, QList<QLabel *> glyphs,
+               std::function<void()> extraResetStep = {});
 
     // The load step: every link turns blue, in order.
     void colourLinks() const;
@@ -39,7 +49,3 @@ private:
     QList<QLabel *> glyphs_;
     std::function<void()> extraResetStep_;
 };
-
-// Hands a web address to the desktop. Whether anything opened it is not
-// examined: a link that leads nowhere simply does nothing visible.
-void OpenWebSite(const QString &address);

@@ -1,7 +1,9 @@
 #include "SysInfoLauncher.h"
 
+#include "FileService.h"
+#include "MessageBox.h"
+#include "ProcessStarter.h"
 #include "RuntimeError.h"
-#include "Services.h"
 #include "SysInfoLookup.h"
 
 #include <stdexcept>
@@ -12,13 +14,19 @@ const QString kUnavailable = QStringLiteral("System Information Is Unavailable A
 
 }  // namespace
 
-bool SysInfoLauncher::GetKeyValue(quint32 root, const QString &keyPath, const QString &valueName,
-                                  QString &valueText)
+SysInfoLauncher::SysInfoLauncher(Registry &registry, FileService &files, ProcessStarter &processes,
+                                 MessageBoxService &messageBox)
+    : registry_(registry), files_(files), processes_(processes), messageBox_(messageBox)
+{
+}
+
+bool SysInfoLauncher::keyValue(quint32 root, const QString &keyPath, const QString &valueName,
+                               QString &valueText)
 {
     std::string text = valueText.toLocal8Bit().toStdString();
     try {
         const bool read =
-                sysinfo::getKeyValue(*services().registry, root, keyPath.toLocal8Bit().toStdString(),
+                sysinfo::getKeyValue(registry_, root, keyPath.toLocal8Bit().toStdString(),
                                      valueName.toLocal8Bit().toStdString(), text);
         valueText = QString::fromLocal8Bit(text);
         return read;
@@ -27,22 +35,22 @@ bool SysInfoLauncher::GetKeyValue(quint32 root, const QString &keyPath, const QS
     }
 }
 
-void SysInfoLauncher::StartSysInfo()
+void SysInfoLauncher::start()
 {
     try {
-        const auto isNormalFile = [](const std::string &path) {
-            return services().files->fileExists(QString::fromLocal8Bit(path));
+        const auto isNormalFile = [this](const std::string &path) {
+            return files_.fileExists(QString::fromLocal8Bit(path));
         };
-        if (const auto tool = sysinfo::findTool(*services().registry, isNormalFile)) {
+        if (const auto tool = sysinfo::findTool(registry_, isNormalFile)) {
             const QString text = QString::fromLocal8Bit(tool->text);
             if (tool->isFile)
-                services().processes->start(text, {}, QString(), WindowMode::Shown);
+                processes_.start(text, {}, QString(), WindowMode::Shown);
             else
-                services().processes->startCommandLine(text, QString(), WindowMode::Shown);
+                processes_.startCommandLine(text, QString(), WindowMode::Shown);
             return;
         }
     } catch (...) {
         // Whatever went wrong, the user only hears that the tool is unavailable.
     }
-    services().messageBox->show({kUnavailable, kAppTitle, MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+    messageBox_.show({kUnavailable, kAppTitle, MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
 }

@@ -2,6 +2,8 @@
 
 #include "Registry.h"
 
+#include <memory>
+
 // The registry System Info reads: Windows's own, or where there is none the
-// desktop's answer (DesktopToolRegistry). One per process.
-Registry &systemRegistry();
+// desktop's answer (DesktopToolRegistry).
+std::unique_ptr<Registry> makeSystemRegistry();

@@ -2,8 +2,7 @@
 
 #include "DesktopToolRegistry.h"
 
-Registry &systemRegistry()
+std::unique_ptr<Registry> makeSystemRegistry()
 {
-    static DesktopToolRegistry registry;
-    return registry;
+    return std::make_unique<DesktopToolRegistry>();
 }

@@ -2,8 +2,7 @@
 
 #include "Win32Registry.h"
 
-Registry &systemRegistry()
+std::unique_ptr<Registry> makeSystemRegistry()
 {
-    static WindowsRegistry registry;
-    return registry;
+    return std::make_unique<WindowsRegistry>();
 }

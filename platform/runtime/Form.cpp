@@ -7,13 +7,20 @@ bool Form::unload()
     if (unloaded_)
         return true;
     bool cancel = false;
-    Form_Unload(cancel);
+    aboutToUnload(cancel);
     if (cancel)
         return false;
     unloaded_ = true;
     hide();
     deleteLater();
     return true;
+}
+
+void Form::showInFront()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    bringToFront(*this);
 }
 
 void Form::closeEvent(QCloseEvent *event)

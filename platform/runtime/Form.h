@@ -5,76 +5,79 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QCloseEvent;
 
 // A top-level window of the program. The subclass builds its controls from its
-// layout in its constructor; Form_Load is the load step that runs after that.
+// layout in its constructor; load() is the load step that runs after that.
 class Form : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
 
-    virtual void Form_Load() { }
-    // Runs before the window is destroyed; setting `cancel` keeps it loaded.
-    virtual void Form_Unload(bool &cancel) { (void)cancel; }
+    virtual void load() { }
 
-    // Runs the unload handler and, unless it cancels, hides the window and
+    // Runs the unload step and, unless it cancels, hides the window and
     // destroys it once control is back in the event loop, so a handler of the
     // window itself may unload it. Returns false when cancelled.
     bool unload();
     bool isUnloaded() const { return unloaded_; }
 
+    // Modeless, no owner: brings the window to the front, restored if the
+    // window manager had minimized it.
+    void showInFront();
+
 protected:
+    // Runs before the window is destroyed; setting `cancel` keeps it loaded.
+    virtual void aboutToUnload(bool &cancel) { (void)cancel; }
     void closeEvent(QCloseEvent *event) override;
 
 private:
     bool unloaded_ = false;
 };
 
-// The one default instance of a window class: created and loaded on first
-// reference, gone after its unload; the next reference starts from the layout.
+// The one instance of a window of its owner: created and loaded on first use,
+// gone after its unload; the next use starts again from the layout.
 template <class T>
-class DefaultInstance {
+class FormSlot {
 public:
-    // The loaded instance, or null.
-    static T *loaded() { return (instance_ && !instance_->isUnloaded()) ? instance_.data() : nullptr; }
+    explicit FormSlot(std::function<T *()> create) : create_(std::move(create)) { }
 
-    static T &load()
+    // The loaded instance, or null.
+    T *loaded() const { return (instance_ && !instance_->isUnloaded()) ? instance_.data() : nullptr; }
+
+    T &load()
     {
         if (T *form = loaded())
             return *form;
-        instance_ = new T;
-        instance_->Form_Load();
+        instance_ = create_();
+        instance_->load();
         return *instance_;
     }
 
-    // Modeless, no owner: loads if needed, then brings the window to the
-    // front, restored if the window manager had minimized it.
-    static T &show()
+    // Loads if needed, then brings the window to the front.
+    T &show()
     {
         T &form = load();
-        if (form.isMinimized())
-            form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
-        bringToFront(form);
+        form.showInFront();
         return form;
     }
 
-    // True only while shown; loads a window that is not loaded, hidden.
-    static bool visible() { return load().isVisible(); }
-
     // True only while shown; a window that is not loaded stays so.
-    static bool shown()
+    bool shown() const
     {
         const T *form = loaded();
         return form && form->isVisible();
     }
 
-    static void unload()
+    void unload()
     {
         if (T *form = loaded())
             form->unload();
     }
 
 private:
-    static inline QPointer<T> instance_;
+    std::function<T *()> create_;
+    QPointer<T> instance_;
 };

@@ -3,7 +3,6 @@
 #include "AccessKeys.h"
 #include "AutoSizeLabel.h"
 #include "EnterPressesButton.h"
-#include "PeriodField.h"
 #include "Twips.h"
 #include "UpDown.h"
 #include "WindowFont.h"
@@ -17,7 +16,7 @@
 
 namespace {
 
-QWidget *create(const ControlSpec &spec, QWidget *parent)
+QWidget *create(const ControlSpec &spec, QWidget *parent, const LayoutBuilder::CustomFactory &custom)
 {
     switch (spec.kind) {
     case ControlKind::Label: {
@@ -51,11 +50,10 @@ QWidget *create(const ControlSpec &spec, QWidget *parent)
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
-    case ControlKind::PeriodField: {
-        auto *field = new PeriodField(parent);
-        field->setText(spec.caption);
-        return field;
-    }
+    case ControlKind::Custom:
+        if (!custom)
+            qFatal("No factory for the custom control %s", qPrintable(spec.name));
+        return custom(spec, parent);
     case ControlKind::WrappedLabel: {
         auto *label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
@@ -70,28 +68,28 @@ QWidget *create(const ControlSpec &spec, QWidget *parent)
 
 }  // namespace
 
-void LayoutBuilder::createControls(QWidget *client, const QList<ControlSpec> &table)
+void LayoutBuilder::createControls(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom)
 {
     // Containers first, so every child finds its parent.
     for (const ControlSpec &spec : table) {
         if (spec.kind == ControlKind::Frame) {
             QWidget *parent = spec.container.isEmpty() ? client : controls_.value(spec.container);
-            controls_.insert(spec.name, create(spec, parent));
+            controls_.insert(spec.name, create(spec, parent, custom));
         }
     }
     for (const ControlSpec &spec : table) {
         if (spec.kind != ControlKind::Frame) {
             QWidget *parent = spec.container.isEmpty() ? client : controls_.value(spec.container);
-            controls_.insert(spec.name, create(spec, parent));
+            controls_.insert(spec.name, create(spec, parent, custom));
         }
     }
 }
 
-LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table)
+LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom)
 {
     {
         const DefaultFontScope windowFont(client->font());
-        createControls(client, table);
+        createControls(client, table, custom);
     }
     for (const ControlSpec &spec : table) {
         QWidget *widget = controls_.value(spec.name);

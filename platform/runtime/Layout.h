@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 enum class ControlKind {
     Label,
     TextBox,
@@ -15,7 +17,7 @@ enum class ControlKind {
     SpinButton,
     PictureBox,    // a fixed box that shows one picture
     WrappedLabel,  // a fixed-size label whose plain text wraps inside its box
-    PeriodField,   // a two-digit number field; its arrows are a SpinButton row of their own
+    Custom,        // made by the window's own factory, given to LayoutBuilder
 };
 
 // One row of a window's layout table. Positions are twips from the
@@ -33,7 +35,10 @@ struct ControlSpec {
 // Builds a window's controls from its layout table and keeps them by name.
 class LayoutBuilder {
 public:
-    LayoutBuilder(QWidget *client, const QList<ControlSpec> &table);
+    // Makes a control of kind Custom for its row, under `parent`.
+    using CustomFactory = std::function<QWidget *(const ControlSpec &spec, QWidget *parent)>;
+
+    LayoutBuilder(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom = {});
 
     // The control of that name and type; a name the table lacks, or a
     // control of another type, stops the program at once.
@@ -48,7 +53,7 @@ public:
     const QHash<QString, QWidget *> &controls() const { return controls_; }
 
 private:
-    void createControls(QWidget *client, const QList<ControlSpec> &table);
+    void createControls(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom);
     [[noreturn]] static void missingControl(const QString &name, const char *type);
 
     QHash<QString, QWidget *> controls_;

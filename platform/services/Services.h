@@ -10,21 +10,16 @@
 #include "Registry.h"
 #include "UrlOpener.h"
 
-// The outside world as the windows see it. Each member points at the real
-// implementation unless a test has put a double in its place.
+// The outside world as the windows see it: made once by main and handed down
+// to each window and behaviour that needs a part of it. Tests hand in doubles.
 struct Services {
-    MessageBoxService *messageBox;
-    BeepService *beep;
-    FileService *files;
-    ProcessStarter *processes;
-    UrlOpener *urls;
-    FileDialogService *fileDialog;
-    ProgramEnd *programEnd;
-    Registry *registry;
-    Clock *clock;
+    MessageBoxService &messageBox;
+    BeepService &beep;
+    FileService &files;
+    ProcessStarter &processes;
+    UrlOpener &urls;
+    FileDialogService &fileDialog;
+    ProgramEnd &programEnd;
+    Registry &registry;
+    Clock &clock;
 };
-
-Services &services();
-
-// Puts the real implementations back.
-void resetServices();

@@ -4,91 +4,86 @@
 #include "Twips.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
-ActionChooser::ActionChooser(const Controls &controls, WindowHeight windowHeight, QObject *parent)
-    : QObject(parent), c_(controls), window_(std::move(windowHeight))
+namespace {
+
+// The animations step once per frame; a shorter interval would only burn CPU.
+constexpr int kFrameIntervalMs = 16;
+
+void setUpFrameTimer(QTimer &timer, const char *name)
 {
-    // An option's click runs whenever it becomes selected, by the user or by code.
-    connect(c_.opDM, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            OpDM_Click();
-    });
-    connect(c_.opSP, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            OpSP_Click();
-    });
-    connect(c_.timer1, &QTimer::timeout, this, &ActionChooser::Timer1_Timer);
-    connect(c_.timer2, &QTimer::timeout, this, &ActionChooser::Timer2_Timer);
-    connect(c_.txtMText, &QPlainTextEdit::textChanged, this, &ActionChooser::TxtMText_Change);
-    connect(c_.txtPrg, &QLineEdit::textChanged, this, &ActionChooser::TxtPrg_Change);
+    timer.setObjectName(QString::fromLatin1(name));
+    timer.setInterval(kFrameIntervalMs);
+    timer.setTimerType(Qt::PreciseTimer);
 }
 
-void ActionChooser::OpDM_Click()
+}  // namespace
+
+ActionChooser::ActionChooser(const Controls &controls, WindowHeight windowHeight, QObject *parent)
+    : QObject(parent), c_(controls), window_(std::move(windowHeight)), growTimer_(this), shrinkTimer_(this)
+{
+    setUpFrameTimer(growTimer_, "Timer1");
+    setUpFrameTimer(shrinkTimer_, "Timer2");
+    // An option counts whenever it becomes selected, by the user or by code.
+    connect(c_.showMessageOption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            showMessageRows();
+    });
+    connect(c_.startProgramOption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            showProgramRow();
+    });
+    connect(&growTimer_, &QTimer::timeout, this, &ActionChooser::growStep);
+    connect(&shrinkTimer_, &QTimer::timeout, this, &ActionChooser::shrinkStep);
+}
+
+void ActionChooser::showMessageRows()
 {
     arrange(false, 1080, 5040);
     // Starting one animation ends the other, so the frame settles at this height.
-    c_.timer2->stop();
-    c_.timer1->start();
-    TxtMText_Change();
+    shrinkTimer_.stop();
+    growTimer_.start();
 }
 
-void ActionChooser::OpSP_Click()
+void ActionChooser::showProgramRow()
 {
     arrange(true, 1680, 4380);
-    c_.timer1->stop();
-    c_.timer2->start();
-    TxtPrg_Change();
+    growTimer_.stop();
+    shrinkTimer_.start();
 }
 
-void ActionChooser::arrange(bool programRow, double opDMTop, double lblTop)
+void ActionChooser::arrange(bool programRow, double messageOptionTop, double lineTop)
 {
-    c_.opDM->move(c_.opDM->x(), twips::toPx(opDMTop));
-    for (QWidget *row : {c_.lblPrg, static_cast<QWidget *>(c_.txtPrg), static_cast<QWidget *>(c_.cmdPrg)})
+    c_.showMessageOption->move(c_.showMessageOption->x(), twips::toPx(messageOptionTop));
+    for (QWidget *row : c_.programRow)
         row->setVisible(programRow);
-    for (QWidget *row : {c_.lblMTitle, static_cast<QWidget *>(c_.txtMTitle), c_.lblMText,
-                         static_cast<QWidget *>(c_.txtMText)})
+    for (QWidget *row : c_.messageRows)
         row->setVisible(!programRow);
-    c_.lbl->move(c_.lbl->x(), twips::toPx(lblTop));
+    c_.remainingTimeLine->move(c_.remainingTimeLine->x(), twips::toPx(lineTop));
 }
 
-void ActionChooser::Timer1_Timer()
+void ActionChooser::growStep()
 {
-    animate(chooserheights::grow(frameHeight_, window_.get()), c_.timer1);
+    animate(chooserheights::grow(frameHeight_, window_.get()), growTimer_);
 }
 
-void ActionChooser::Timer2_Timer()
+void ActionChooser::shrinkStep()
 {
-    animate(chooserheights::shrink(frameHeight_, window_.get()), c_.timer2);
+    animate(chooserheights::shrink(frameHeight_, window_.get()), shrinkTimer_);
 }
 
-void ActionChooser::animate(const chooserheights::Step &step, QTimer *timer)
+void ActionChooser::animate(const chooserheights::Step &step, QTimer &timer)
 {
     if (step.done)
-        timer->stop();
+        timer.stop();
     setFrameHeight(step.frame);
     if (step.window)
         window_.set(*step.window);
 }
 
-void ActionChooser::TxtMText_Change()
-{
-    // Blanks are text too. Only the chosen action's row can be edited, so the
-    // rule of the field that changed is the rule of the chosen action.
-    c_.cmdOK->setEnabled(!c_.txtMText->toPlainText().isEmpty());
-}
-
-void ActionChooser::TxtPrg_Change()
-{
-    c_.cmdOK->setEnabled(!c_.txtPrg->text().isEmpty());
-}
-
 void ActionChooser::setFrameHeight(double twipsHeight)
 {
     frameHeight_ = twipsHeight;
-    c_.frame1->resize(c_.frame1->width(), twips::toPx(twipsHeight));
+    c_.actionFrame->resize(c_.actionFrame->width(), twips::toPx(twipsHeight));
 }

@@ -3,36 +3,26 @@
 #include "ChooserHeights.h"
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 class AutoSizeLabel;
 class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QTimer;
 class QWidget;
 
 // The two actions of the "Choose Action" frame: which rows it shows, how tall
-// it and the window are (animated), where the remaining-time line sits, and
-// when OK may be pressed.
+// it and the window are (animated, a step a frame), and where the
+// remaining-time line sits.
 class ActionChooser : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        QRadioButton *opSP, *opDM;
-        QWidget *lblPrg;
-        QLineEdit *txtPrg;
-        QPushButton *cmdPrg;
-        QWidget *lblMTitle;
-        QLineEdit *txtMTitle;
-        QWidget *lblMText;
-        QPlainTextEdit *txtMText;
-        QGroupBox *frame1;
-        AutoSizeLabel *lbl;
-        QPushButton *cmdOK;
-        QTimer *timer1, *timer2;
+        QRadioButton *startProgramOption, *showMessageOption;
+        QList<QWidget *> programRow;
+        QList<QWidget *> messageRows;
+        QGroupBox *actionFrame;
+        AutoSizeLabel *remainingTimeLine;
     };
     // The window's outer height in twips (title bar, menu bar and borders included).
     struct WindowHeight {
@@ -42,22 +32,24 @@ public:
 
     ActionChooser(const Controls &controls, WindowHeight windowHeight, QObject *parent = nullptr);
 
-    void OpDM_Click();
-    void OpSP_Click();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void TxtMText_Change();
-    void TxtPrg_Change();
+    void showMessageRows();
+    void showProgramRow();
+    // One frame of the animation each.
+    void growStep();
+    void shrinkStep();
 
     double frameHeight() const { return frameHeight_; }
 
 private:
-    // Shows the program row or the message rows and places OpDM and Lbl.
-    void arrange(bool programRow, double opDMTop, double lblTop);
+    // Shows the program row or the message rows and places the message
+    // option and the remaining-time line.
+    void arrange(bool programRow, double messageOptionTop, double lineTop);
     void setFrameHeight(double twips);
-    void animate(const chooserheights::Step &step, QTimer *timer);
+    void animate(const chooserheights::Step &step, QTimer &timer);
 
     Controls c_;
     WindowHeight window_;
+    QTimer growTimer_;
+    QTimer shrinkTimer_;
     double frameHeight_ = chooserheights::kProgramFrameHeight;
 };

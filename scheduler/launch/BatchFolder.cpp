@@ -1,13 +1,13 @@
 #include "BatchFolder.h"
 
-#include "Services.h"
+#include "FileService.h"
 
 #include <QDir>
 
-BatchFolder::Places BatchFolder::current()
+BatchFolder::Places BatchFolder::current(FileService &files)
 {
     Places places;
-    places.programFolder = services().files->programFolder();
+    places.programFolder = files.programFolder();
     places.runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     // The base-directory rules: a relative value is to be ignored, not used
     // relative to wherever the program was started.

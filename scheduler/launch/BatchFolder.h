@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class FileService;
+
 // The folder that holds AppFile.bat. A per-user install or a portable copy
 // keeps it beside the executable, when that folder is this user's and no one
 // else can write it. Anywhere else (a system-wide install, the superuser's
@@ -33,7 +35,7 @@ public:
 
     // The places of this run: the program's folder, its environment, and
     // the system's answer about write access.
-    static Places current();
+    static Places current(FileService &files);
 
     // The folder to write the batch file into, without a trailing separator.
     // A folder of the user's own is created (mode 0700) when missing. Throws

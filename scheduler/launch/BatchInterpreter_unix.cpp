@@ -1,7 +1,7 @@
 #include "BatchInterpreter.h"
 
 #include "RuntimeError.h"
-#include "Services.h"
+#include "ProcessStarter.h"
 
 #include <QFileInfo>
 
@@ -21,7 +21,8 @@ QString batchFileLine(const QString &program)
 // against the program folder, its working folder.
 const QString kBatchRunnerName = QStringLiteral("orvik-batch-runner");
 
-FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen, const QString &)
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOpen, const QString &,
+                              ProcessStarter &processes, const QString &programFolder)
 {
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
@@ -39,7 +40,6 @@ FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOp
         arguments << QStringLiteral("--batch-fd=%1").arg(heldOpen.fd());
     }
     arguments << batchFile;
-    const QString folder = services().files->programFolder();
-    services().processes->startInheriting(folder + u'/' + kBatchRunnerName, arguments, folder, inherited);
+    processes.startInheriting(programFolder + u'/' + kBatchRunnerName, arguments, programFolder, inherited);
     return reader;
 }

@@ -1,5 +1,5 @@
 // The batch file on Windows: cmd.exe runs it, and the run's watch says
-// whether cmd.exe started the program (platform/Win32Batch.h).
+// whether cmd.exe started the program (Win32Batch.h).
 
 #include "BatchInterpreter.h"
 
@@ -29,7 +29,8 @@ QString batchFileLine(const QString &program)
 
 // No lock is held across the run here; the report is a pipe that
 // LaunchReport reads as it fills.
-FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &, const QString &program)
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &, const QString &program, ProcessStarter &,
+                              const QString &)
 {
     const QFileInfo file(batchFile);
     void *report = nullptr;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <array>
 
+class BeepService;
 class PeriodField;
 class UpDown;
 
@@ -12,5 +13,5 @@ class PeriodFields : public QObject {
     Q_OBJECT
 public:
     PeriodFields(const std::array<PeriodField *, 3> &fields, const std::array<UpDown *, 3> &arrows,
-                 QObject *parent = nullptr);
+                 BeepService &beep, QObject *parent = nullptr);
 };

@@ -1,4 +1,4 @@
-#include "AboutWindows.h"
+#include "AboutWindowsFixture.h"
 #include "ContactDetails.h"
 #include "FakeServices.h"
 #include "WindowFont.h"
@@ -20,9 +20,8 @@ const QColor kGrey(128, 128, 128);
 
 }  // namespace
 
-class TestAboutWindow : public QObject {
+class TestAboutWindow : public QObject, public aboutwindows::Fixture {
     Q_OBJECT
-    FakeServices fakes;
 
 private slots:
     void init()
@@ -79,7 +78,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, points);
         QFETCH(QColor, colour);
-        frmAbout &form = DefaultInstance<frmAbout>::load();
+        AboutWindow &form = windows->loadAbout();
         QWidget *widget = control<QWidget>(&form, name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget(), &form);
@@ -114,18 +113,18 @@ private slots:
     // in the corners of the title band.
     void geometryUsersSee()
     {
-        frmAbout &form = DefaultInstance<frmAbout>::load();
+        AboutWindow &form = windows->loadAbout();
         // Most of these twips fall between pixels: compared in pixels.
-        QCOMPARE(form.CmdOK->geometry(), twips::rect(6900, 4600, 1500, 345));
-        QCOMPARE(form.CmdSysInfo->geometry(), twips::rect(6900, 5100, 1500, 345));
-        QCOMPARE(form.LblClose->pos(), QPoint(twips::toPx(100), twips::toPx(100)));
-        QCOMPARE(form.LblNext->pos(), QPoint(twips::toPx(8655), twips::toPx(105)));
+        QCOMPARE(form.okButton->geometry(), twips::rect(6900, 4600, 1500, 345));
+        QCOMPARE(form.sysInfoButton->geometry(), twips::rect(6900, 5100, 1500, 345));
+        QCOMPARE(form.closeGlyph->pos(), QPoint(twips::toPx(100), twips::toPx(100)));
+        QCOMPARE(form.nextGlyph->pos(), QPoint(twips::toPx(8655), twips::toPx(105)));
         // Each caption sits on its value's line, the values in one column.
         for (const auto &[caption, value] :
-             {std::pair {form.Label1, form.LblOrvik}, std::pair {form.Label2, form.LblWS},
-              std::pair {form.Label3, form.LblFB}, std::pair {form.Label4, form.LblTW}}) {
+             {std::pair {form.developedByCaption, form.authorLink}, std::pair {form.websiteCaption, form.websiteLink},
+              std::pair {form.facebookCaption, form.facebookLink}, std::pair {form.twitterCaption, form.twitterLink}}) {
             QCOMPARE(value->y(), caption->y());
-            QCOMPARE(value->x(), form.LblOrvik->x());
+            QCOMPARE(value->x(), form.authorLink->x());
             QVERIFY2(caption->geometry().right() < value->x(), qPrintable(caption->objectName()));
         }
     }
@@ -133,44 +132,44 @@ private slots:
     // Tab from OK: the buttons, then the labels that act.
     void tabOrder()
     {
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
-        form->Timer1->setEnabled(false);
+        form->bounceTimer->setEnabled(false);
         const QStringList order {"CmdOK", "CmdSysInfo", "LblClose", "LblOrvik",
                                  "LblWS", "LblFB",      "LblTW",    "LblNext"};
-        QCOMPARE(QApplication::focusWidget(), form->CmdOK);
+        QCOMPARE(QApplication::focusWidget(), form->okButton);
         QCOMPARE(layoutchecks::tabWalk(), order);
     }
 
     void window()
     {
-        frmAbout &form = DefaultInstance<frmAbout>::load();
+        AboutWindow &form = windows->loadAbout();
         QCOMPARE(form.size(), QSize(600, 400));
         QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(form.windowTitle(), QStringLiteral("About"));
         QCOMPARE(form.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
-        QCOMPARE(form.LblNext->toolTip(), QStringLiteral("Next"));
-        QCOMPARE(form.LblClose->toolTip(), QStringLiteral("Close"));
+        QCOMPARE(form.nextGlyph->toolTip(), QStringLiteral("Next"));
+        QCOMPARE(form.closeGlyph->toolTip(), QStringLiteral("Close"));
         // The logo box is the picture's size, green behind its transparent colour.
-        QCOMPARE(form.PicIcon->size(), QSize(70, 70));
-        QVERIFY(form.PicIcon->autoFillBackground());
-        QCOMPARE(form.PicIcon->palette().color(QPalette::Window), QColor(0, 128, 0));
-        QVERIFY(form.PicIcon->geometry().right() < 90);  // on the green band
+        QCOMPARE(form.logo->size(), QSize(70, 70));
+        QVERIFY(form.logo->autoFillBackground());
+        QCOMPARE(form.logo->palette().color(QPalette::Window), QColor(0, 128, 0));
+        QVERIFY(form.logo->geometry().right() < 90);  // on the green band
         // Only the labels that act take the focus, and from Tab alone, so a
         // click never leaves one looking hot; the buttons lie above the labels.
-        const QList<QLabel *> acting {form.LblClose, form.LblOrvik, form.LblWS,
-                                      form.LblFB,    form.LblTW,    form.LblNext};
+        const QList<QLabel *> acting {form.closeGlyph, form.authorLink, form.websiteLink,
+                                      form.facebookLink,    form.twitterLink,    form.nextGlyph};
         for (QLabel *label : form.findChildren<QLabel *>())
             QCOMPARE(label->focusPolicy(), acting.contains(label) ? Qt::TabFocus : Qt::NoFocus);
         const QObjectList order = form.children();
-        QVERIFY(order.indexOf(form.CmdOK) > order.indexOf(form.lblDisclaimer));
-        QVERIFY(order.indexOf(form.PicIcon) > order.indexOf(form.LblClose));
+        QVERIFY(order.indexOf(form.okButton) > order.indexOf(form.disclaimerLabel));
+        QVERIFY(order.indexOf(form.logo) > order.indexOf(form.closeGlyph));
     }
 
     void noTwoControlsOverlap()
     {
-        frmAbout &form = DefaultInstance<frmAbout>::load();
+        AboutWindow &form = windows->loadAbout();
         QList<QWidget *> controls;
         for (QObject *child : form.children())
             if (auto *widget = qobject_cast<QWidget *>(child); widget && !widget->objectName().isEmpty())
@@ -183,10 +182,10 @@ private slots:
                          qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
         }
         // The logo's whole path stays clear of the labels right of the band.
-        const QRect path(form.PicIcon->x(), twips::toPx(500), 70,
+        const QRect path(form.logo->x(), twips::toPx(500), 70,
                          twips::toPx(4750 + 1050) - twips::toPx(500));
         for (QWidget *widget : controls)
-            if (widget != form.PicIcon)
+            if (widget != form.logo)
                 QVERIFY2(!path.intersects(widget->geometry()), qPrintable(widget->objectName()));
     }
 
@@ -205,14 +204,14 @@ private slots:
     void captionsClearOfNeighboursInEveryFamily()
     {
         QFETCH(QString, family);
-        frmAbout &form = DefaultInstance<frmAbout>::load();
+        AboutWindow &form = windows->loadAbout();
         form.setFont(layoutFont(family, 9.75, true));
         if (QFontInfo(form.font()).family() != family)
             QSKIP(qPrintable(family + " is drawn as " + QFontInfo(form.font()).family()));
         QList<QWidget *> controls;
         for (QObject *child : form.children())
             if (auto *widget = qobject_cast<QWidget *>(child);
-                widget && !widget->objectName().isEmpty() && widget != form.PicIcon)
+                widget && !widget->objectName().isEmpty() && widget != form.logo)
                 controls << widget;
         // A tall family may make the boxes of two rows touch; beside each
         // other on a row nothing may.
@@ -231,7 +230,7 @@ private slots:
             QVERIFY2(label->width() >= QFontMetrics(label->font()).horizontalAdvance(label->text()),
                      qPrintable(label->objectName()));
         for (QWidget *button :
-             {static_cast<QWidget *>(form.CmdOK), static_cast<QWidget *>(form.CmdSysInfo)}) {
+             {static_cast<QWidget *>(form.okButton), static_cast<QWidget *>(form.sysInfoButton)}) {
             const QString clipped = layoutchecks::clippedCaption(button);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
         }
@@ -239,23 +238,23 @@ private slots:
 
     void wrappedTextsFitTheirBoxes()
     {
-        frmAbout &form = DefaultInstance<frmAbout>::load();
-        for (QLabel *label : {form.lblDescription, form.lblDisclaimer}) {
+        AboutWindow &form = windows->loadAbout();
+        for (QLabel *label : {form.descriptionLabel, form.disclaimerLabel}) {
             QVERIFY(label->wordWrap());
             QVERIFY(!label->text().isEmpty());
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                      qPrintable(label->objectName()));
         }
         // "&&" in the stored text shows as one "&".
-        QVERIFY(form.lblDisclaimer->text().contains(u'&'));
-        QVERIFY(!form.lblDisclaimer->text().contains(QStringLiteral("&&")));
+        QVERIFY(form.disclaimerLabel->text().contains(u'&'));
+        QVERIFY(!form.disclaimerLabel->text().contains(QStringLiteral("&&")));
     }
 
     void etchedLines()
     {
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
-        form->Timer1->setEnabled(false);
+        form->bounceTimer->setEnabled(false);
         const QImage image = form->grab().toImage();
         for (const auto &[shadow, highlight] : {std::pair {4370, 4380}, std::pair {2640, 2650}}) {
             for (int x : {twips::toPx(2400), 300, twips::toPx(7950)}) {
@@ -267,11 +266,11 @@ private slots:
 
     void focusStartsOnOK()
     {
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
-        QCOMPARE(QApplication::focusWidget(), form->CmdOK);
-        QVERIFY(form->CmdOK->isDefault());
+        QCOMPARE(QApplication::focusWidget(), form->okButton);
+        QVERIFY(form->okButton->isDefault());
     }
 
     void keys_data()
@@ -293,12 +292,12 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(bool, closes);
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
         QWidget *target = focus.isEmpty() ? form : control<QWidget>(form, focus);
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
-        QCOMPARE(DefaultInstance<frmAbout>::loaded() == nullptr, closes);
+        QCOMPARE(windows->about() == nullptr, closes);
         QCOMPARE(form->isVisible(), !closes);
         const bool sysInfo = focus == "CmdSysInfo" && key == Qt::Key_Return;
         QCOMPARE(fakes.messageBox.shown.size() + fakes.processes.started.size(), sysInfo ? 1 : 0);
@@ -306,30 +305,30 @@ private slots:
 
     void systemInfoButtonStartsTheTool()
     {
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
-        QTest::mouseClick(form->CmdSysInfo, Qt::LeftButton);
+        QTest::mouseClick(form->sysInfoButton, Qt::LeftButton);
         QCOMPARE(fakes.messageBox.shown.size() + fakes.processes.started.size(), 1);
         QVERIFY(form->isVisible());
     }
 
     void closeGlyphCloses()
     {
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
-        QTest::mouseClick(form->LblClose, Qt::LeftButton);
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        QTest::mouseClick(form->closeGlyph, Qt::LeftButton);
+        QVERIFY(!windows->about());
         QVERIFY(!form->isVisible());
-        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
+        QVERIFY(!windows->card());
     }
 
     void rightClickIsNoClick()
     {
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
-        QTest::mouseClick(form->LblClose, Qt::RightButton);
-        QTest::mouseClick(form->LblWS, Qt::RightButton);
-        QVERIFY(DefaultInstance<frmAbout>::loaded());
+        QTest::mouseClick(form->closeGlyph, Qt::RightButton);
+        QTest::mouseClick(form->websiteLink, Qt::RightButton);
+        QVERIFY(windows->about());
         QVERIFY(fakes.urls.opened.isEmpty());
     }
 
@@ -342,10 +341,10 @@ private slots:
     void nextAndAuthorOpenTheCardAndKeepThisWindow()
     {
         QFETCH(QString, label);
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
         QTest::mouseClick(control(form, label), Qt::LeftButton);
-        FrmOrvik *card = DefaultInstance<FrmOrvik>::loaded();
+        AuthorCard *card = windows->card();
         QVERIFY(card);
         QVERIFY(card->isVisible());
         QVERIFY(!card->parentWidget());
@@ -370,7 +369,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, scheme);
         QFETCH(QString, address);
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
         QLabel *label = control(form, link);
         fakes.urls.result = false;  // no handler for web addresses: nothing to see

@@ -1,4 +1,4 @@
-#include "AboutWindows.h"
+#include "AboutWindowsFixture.h"
 #include "ContactDetails.h"
 #include "FakeServices.h"
 #include "MessageBox.h"
@@ -22,13 +22,13 @@ const QColor kBlue(0, 0, 255);
 constexpr int kAfterUserName = -1;
 
 // Opens the About window and, through its "->", the author card.
-FrmOrvik *openCardFromAbout()
+AuthorCard *openCardFromAbout(AboutWindows &windows)
 {
-    frmAbout *about = showExposed<frmAbout>();
+    AboutWindow *about = showExposed(windows.showAbout());
     if (!about)
         return nullptr;
-    QTest::mouseClick(about->LblNext, Qt::LeftButton);
-    FrmOrvik *card = DefaultInstance<FrmOrvik>::loaded();
+    QTest::mouseClick(about->nextGlyph, Qt::LeftButton);
+    AuthorCard *card = windows.card();
     return card && QTest::qWaitForWindowExposed(card) ? card : nullptr;
 }
 
@@ -43,9 +43,8 @@ int topLevelCount(const char *className)
 
 }  // namespace
 
-class TestAuthorWindow : public QObject {
+class TestAuthorWindow : public QObject, public aboutwindows::Fixture {
     Q_OBJECT
-    FakeServices fakes;
 
 private slots:
     void init() { fakes.urls.opened.clear(); }
@@ -99,7 +98,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, points);
         QFETCH(QColor, colour);
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        AuthorCard &card = windows->loadCard();
         QLabel *label = control(&card, name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
@@ -124,23 +123,23 @@ private slots:
     // rows of captions and values, and the rim and shadow behind a name.
     void geometryUsersSee()
     {
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
-        QCOMPARE(card.LblBack->pos(), QPoint(twips::toPx(100), twips::toPx(100)));
-        QCOMPARE(card.LblClose->pos(), QPoint(twips::toPx(8750), twips::toPx(100)));
+        AuthorCard &card = windows->loadCard();
+        QCOMPARE(card.backGlyph->pos(), QPoint(twips::toPx(100), twips::toPx(100)));
+        QCOMPARE(card.closeGlyph->pos(), QPoint(twips::toPx(8750), twips::toPx(100)));
         // Each caption sits on its value's line, the values in one column.
         for (const auto &[caption, value] :
-             {std::pair {card.Label3, card.Label4}, std::pair {card.Label5, card.Label6},
-              std::pair {card.Label8, card.LblFB}, std::pair {card.Label9, card.LblTW},
-              std::pair {card.Label10, card.LblWS}}) {
+             {std::pair {card.mobileCaption, card.mobileNumber}, std::pair {card.mailCaption, card.gmailUser},
+              std::pair {card.facebookCaption, card.facebookLink}, std::pair {card.twitterCaption, card.twitterLink},
+              std::pair {card.websiteCaption, card.websiteLink}}) {
             QCOMPARE(value->y(), caption->y());
-            QCOMPARE(caption->x(), card.Label3->x());
-            QCOMPARE(value->x(), card.Label4->x());
+            QCOMPARE(caption->x(), card.mobileCaption->x());
+            QCOMPARE(value->x(), card.mobileNumber->x());
             QVERIFY2(caption->geometry().right() < value->x(), qPrintable(caption->objectName()));
         }
-        QCOMPARE(card.Label7->x(), card.Label6->x());
-        QVERIFY(card.Label7->y() > card.Label6->geometry().bottom());
+        QCOMPARE(card.hotmailUser->x(), card.gmailUser->x());
+        QVERIFY(card.hotmailUser->y() > card.gmailUser->geometry().bottom());
         // The rim and the shadow peek out below and right of the face.
-        for (const auto &copies : {card.Label1, card.Label2}) {
+        for (const auto &copies : {card.nameLabels, card.homePlaceLabels}) {
             const QPoint rim = copies[1]->pos() - copies[0]->pos();
             const QPoint shadow = copies[2]->pos() - copies[0]->pos();
             QVERIFY(rim.x() > 0 && rim.y() > 0);
@@ -153,7 +152,7 @@ private slots:
     // that act from the corners down.
     void tabOrder()
     {
-        FrmOrvik *card = showExposed<FrmOrvik>();
+        AuthorCard *card = showExposed(windows->showCard());
         QVERIFY(card);
         QVERIFY(QTest::qWaitForWindowActive(card));
         QCOMPARE(QApplication::focusWidget(), card);
@@ -167,11 +166,11 @@ private slots:
     // "apps@ gmail.com", whatever the width of this desktop's font.
     void mailAddressesReadAsOne()
     {
-        FrmOrvik *shown = showExposed<FrmOrvik>();
+        AuthorCard *shown = showExposed(windows->showCard());
         QVERIFY(shown);
-        FrmOrvik &card = *shown;
+        AuthorCard &card = *shown;
         for (const auto &[user, domain] :
-             {std::pair {card.Label6, card.LblGM}, std::pair {card.Label7, card.LblHM}}) {
+             {std::pair {card.gmailUser, card.gmailLink}, std::pair {card.hotmailUser, card.hotmailLink}}) {
             const QFontMetrics metrics(user->font());
             QCOMPARE(domain->x(), user->x() + metrics.horizontalAdvance(user->text()));
             QCOMPARE(domain->y(), user->y());
@@ -191,7 +190,7 @@ private slots:
         const QIcon application = rawPictureIcon(kAppIconFile, kAppIconSize);
         QVERIFY(!application.pixmap(32).isNull());
         QApplication::setWindowIcon(application);
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        AuthorCard &card = windows->loadCard();
         const QIcon icon = card.windowIcon();
         QApplication::setWindowIcon(before);
         for (int size : {16, 32, 48, 128})
@@ -200,24 +199,24 @@ private slots:
 
     void window()
     {
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        AuthorCard &card = windows->loadCard();
         QCOMPARE(card.size(), QSize(600, 400));
         QVERIFY(card.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(card.windowTitle(), QStringLiteral("About"));
         QCOMPARE(card.findChildren<QLabel *>().size(), 22);
         QCOMPARE(card.geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
-        QCOMPARE(card.LblBack->toolTip(), QStringLiteral("Back"));
-        QCOMPARE(card.LblClose->toolTip(), QStringLiteral("Close"));
+        QCOMPARE(card.backGlyph->toolTip(), QStringLiteral("Back"));
+        QCOMPARE(card.closeGlyph->toolTip(), QStringLiteral("Close"));
         for (QLabel *label : card.findChildren<QLabel *>())
-            if (label != card.LblBack && label != card.LblClose)
+            if (label != card.backGlyph && label != card.closeGlyph)
                 QVERIFY2(label->toolTip().isEmpty(), qPrintable(label->objectName()));
     }
 
     void shadowedTextsLieFaceOverRimOverShadow()
     {
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        AuthorCard &card = windows->loadCard();
         const QObjectList order = card.children();  // later children lie on top
-        for (const auto &copies : {card.Label1, card.Label2}) {
+        for (const auto &copies : {card.nameLabels, card.homePlaceLabels}) {
             QVERIFY(order.indexOf(copies[0]) > order.indexOf(copies[1]));
             QVERIFY(order.indexOf(copies[1]) > order.indexOf(copies[2]));
             QCOMPARE(copies[1]->text(), copies[0]->text());
@@ -227,11 +226,11 @@ private slots:
 
     void mailAddressesReadAsOneAndNothingElseOverlaps()
     {
-        FrmOrvik *shown = showExposed<FrmOrvik>();
+        AuthorCard *shown = showExposed(windows->showCard());
         QVERIFY(shown);
-        FrmOrvik &card = *shown;
+        AuthorCard &card = *shown;
         for (const auto &[user, domain] :
-             {std::pair {card.Label6, card.LblGM}, std::pair {card.Label7, card.LblHM}}) {
+             {std::pair {card.gmailUser, card.gmailLink}, std::pair {card.hotmailUser, card.hotmailLink}}) {
             const int gap = domain->x() - (user->geometry().right() + 1);
             QVERIFY2(gap >= 0 && gap <= 8, qPrintable(QString::number(gap)));
             QCOMPARE(user->y(), domain->y());
@@ -242,7 +241,7 @@ private slots:
         for (QLabel *label : card.findChildren<QLabel *>())
             if (!label->objectName().startsWith("Label1(") && !label->objectName().startsWith("Label2("))
                 boxes.append({label->objectName(), label->geometry()});
-        for (const auto &copies : {card.Label1, card.Label2})
+        for (const auto &copies : {card.nameLabels, card.homePlaceLabels})
             boxes.append({copies[0]->objectName(),
                           copies[0]->geometry() | copies[1]->geometry() | copies[2]->geometry()});
         for (int i = 0; i < boxes.size(); ++i)
@@ -274,7 +273,7 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, scheme);
         QFETCH(QString, address);
-        FrmOrvik *card = showExposed<FrmOrvik>();
+        AuthorCard *card = showExposed(windows->showCard());
         QVERIFY(card);
         QLabel *label = control(card, link);
         fakes.urls.result = false;  // nothing handles it: still nothing to see
@@ -306,89 +305,89 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, closes);
-        FrmOrvik *card = openCardFromAbout();
+        AuthorCard *card = openCardFromAbout(*windows);
         QVERIFY(card);
         QTest::keyClick(card, Qt::Key(key));
-        QCOMPARE(DefaultInstance<FrmOrvik>::loaded() == nullptr, closes);
+        QCOMPARE(windows->card() == nullptr, closes);
         QCOMPARE(card->isVisible(), !closes);
-        frmAbout *about = DefaultInstance<frmAbout>::loaded();
+        AboutWindow *about = windows->about();
         QVERIFY(about && about->isVisible());
     }
 
     void backClosesOnlyTheCard()
     {
-        FrmOrvik *card = openCardFromAbout();
+        AuthorCard *card = openCardFromAbout(*windows);
         QVERIFY(card);
-        QTest::mouseClick(card->LblBack, Qt::LeftButton);
-        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
+        QTest::mouseClick(card->backGlyph, Qt::LeftButton);
+        QVERIFY(!windows->card());
         QVERIFY(!card->isVisible());
-        QVERIFY(DefaultInstance<frmAbout>::loaded()->isVisible());
+        QVERIFY(windows->about()->isVisible());
     }
 
     void closeGlyphClosesBoth()
     {
-        FrmOrvik *card = openCardFromAbout();
+        AuthorCard *card = openCardFromAbout(*windows);
         QVERIFY(card);
-        frmAbout *about = DefaultInstance<frmAbout>::loaded();
-        QTest::mouseClick(card->LblClose, Qt::LeftButton);
-        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        AboutWindow *about = windows->about();
+        QTest::mouseClick(card->closeGlyph, Qt::LeftButton);
+        QVERIFY(!windows->card());
+        QVERIFY(!windows->about());
         QVERIFY(!card->isVisible());
         QVERIFY(!about->isVisible());
     }
 
     void closeGlyphAfterTheAboutWindowClosedCreatesNone()
     {
-        FrmOrvik *card = openCardFromAbout();
+        AuthorCard *card = openCardFromAbout(*windows);
         QVERIFY(card);
-        QTest::mouseClick(DefaultInstance<frmAbout>::loaded()->LblClose, Qt::LeftButton);
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        QTest::mouseClick(windows->about()->closeGlyph, Qt::LeftButton);
+        QVERIFY(!windows->about());
         QVERIFY(card->isVisible());  // closing the About window leaves the card alone
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(topLevelCount("frmAbout"), 0);
+        QCOMPARE(topLevelCount("AboutWindow"), 0);
 
-        QTest::mouseClick(card->LblClose, Qt::LeftButton);
-        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        QTest::mouseClick(card->closeGlyph, Qt::LeftButton);
+        QVERIFY(!windows->card());
+        QVERIFY(!windows->about());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(topLevelCount("frmAbout"), 0);
-        QCOMPARE(topLevelCount("FrmOrvik"), 0);
+        QCOMPARE(topLevelCount("AboutWindow"), 0);
+        QCOMPARE(topLevelCount("AuthorCard"), 0);
     }
 
     void askingAgainBringsTheSameCardForward()
     {
-        FrmOrvik *card = openCardFromAbout();
+        AuthorCard *card = openCardFromAbout(*windows);
         QVERIFY(card);
-        frmAbout *about = DefaultInstance<frmAbout>::loaded();
+        AboutWindow *about = windows->about();
         about->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(about));
-        QTest::mouseClick(about->LblNext, Qt::LeftButton);
-        QCOMPARE(DefaultInstance<FrmOrvik>::loaded(), card);
+        QTest::mouseClick(about->nextGlyph, Qt::LeftButton);
+        QCOMPARE(windows->card(), card);
         QVERIFY(QTest::qWaitForWindowActive(card));
-        QTest::mouseClick(about->LblOrvik, Qt::LeftButton);
-        QCOMPARE(DefaultInstance<FrmOrvik>::loaded(), card);
-        QCOMPARE(topLevelCount("FrmOrvik"), 1);
+        QTest::mouseClick(about->authorLink, Qt::LeftButton);
+        QCOMPARE(windows->card(), card);
+        QCOMPARE(topLevelCount("AuthorCard"), 1);
         QVERIFY(about->isVisible());
     }
 
     void reopeningStartsFromTheLayout()
     {
-        FrmOrvik *card = showExposed<FrmOrvik>();
+        AuthorCard *card = showExposed(windows->showCard());
         QVERIFY(card);
-        pointerOver(card->LblGM);
-        pointerOver(card->LblBack);
-        pointerOver(card->LblClose);
-        QVERIFY(card->LblGM->font().underline());
-        QTest::mouseClick(card->LblBack, Qt::LeftButton);
+        pointerOver(card->gmailLink);
+        pointerOver(card->backGlyph);
+        pointerOver(card->closeGlyph);
+        QVERIFY(card->gmailLink->font().underline());
+        QTest::mouseClick(card->backGlyph, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        FrmOrvik *again = showExposed<FrmOrvik>();
+        AuthorCard *again = showExposed(windows->showCard());
         QVERIFY(again);
-        for (QLabel *link : {again->LblGM, again->LblHM, again->LblFB, again->LblTW, again->LblWS}) {
+        for (QLabel *link : {again->gmailLink, again->hotmailLink, again->facebookLink, again->twitterLink, again->websiteLink}) {
             QVERIFY(!link->font().underline());
             QCOMPARE(textColour(link), kBlue);
         }
-        for (QLabel *glyph : {again->LblBack, again->LblClose}) {
+        for (QLabel *glyph : {again->backGlyph, again->closeGlyph}) {
             QCOMPARE(glyph->font().pointSizeF(), 9.75);
             QCOMPARE(textColour(glyph), kWhite);
         }

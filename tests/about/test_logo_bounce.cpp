@@ -1,4 +1,4 @@
-#include "AboutWindows.h"
+#include "AboutWindowsFixture.h"
 #include "FakeServices.h"
 #include "LogoBounce.h"
 #include "WindowSurfacing.h"
@@ -12,15 +12,15 @@ using namespace aboutwindows;
 namespace {
 
 // What the user sees of the logo: its box, in twips.
-int logoTop(frmAbout &form)
+int logoTop(AboutWindow &form)
 {
-    return inTwips(form.PicIcon).y();
+    return inTwips(form.logo).y();
 }
 
-void tick(frmAbout &form, int times = 1)
+void tick(AboutWindow &form, int times = 1)
 {
     for (int i = 0; i < times; ++i)
-        form.bounce().Timer1_Timer();
+        form.bounce().tick();
 }
 
 bool anyTimerRunning(QObject *form)
@@ -33,9 +33,8 @@ bool anyTimerRunning(QObject *form)
 
 }  // namespace
 
-class TestLogoBounce : public QObject {
+class TestLogoBounce : public QObject, public aboutwindows::Fixture {
     Q_OBJECT
-    FakeServices fakes;
     qint64 &now = fakes.clock.now;
 
 private slots:
@@ -44,63 +43,63 @@ private slots:
 
     void firstTickAndBothTurns()
     {
-        frmAbout &form = DefaultInstance<frmAbout>::load();
+        AboutWindow &form = windows->loadAbout();
         QCOMPARE(form.bounce().top(), 500.0f);
-        QVERIFY(form.bounce().MovingDown);
-        QCOMPARE(form.PicIcon->y(), twips::toPx(500));
+        QVERIFY(form.bounce().movingDown);
+        QCOMPARE(form.logo->y(), twips::toPx(500));
 
         tick(form);
         QCOMPARE(form.bounce().top(), 510.0f);
-        QCOMPARE(form.PicIcon->y(), twips::toPx(510));
+        QCOMPARE(form.logo->y(), twips::toPx(510));
 
         tick(form, 423);
         QCOMPARE(form.bounce().top(), 4740.0f);
-        QVERIFY(form.bounce().MovingDown);
+        QVERIFY(form.bounce().movingDown);
         tick(form);
         QCOMPARE(form.bounce().top(), 4750.0f);
-        QVERIFY(!form.bounce().MovingDown);
+        QVERIFY(!form.bounce().movingDown);
         // The logo stays inside the window and on the green band.
-        QVERIFY(form.PicIcon->geometry().bottom() < form.height());
-        QCOMPARE(form.PicIcon->x(), twips::toPx(150));
+        QVERIFY(form.logo->geometry().bottom() < form.height());
+        QCOMPARE(form.logo->x(), twips::toPx(150));
         tick(form);
         QCOMPARE(form.bounce().top(), 4740.0f);
-        QCOMPARE(form.PicIcon->y(), twips::toPx(4740));
+        QCOMPARE(form.logo->y(), twips::toPx(4740));
 
         tick(form, 423);
         QCOMPARE(form.bounce().top(), 510.0f);
-        QVERIFY(!form.bounce().MovingDown);
+        QVERIFY(!form.bounce().movingDown);
         tick(form);
         QCOMPARE(form.bounce().top(), 500.0f);
-        QVERIFY(form.bounce().MovingDown);
+        QVERIFY(form.bounce().movingDown);
         tick(form);
         QCOMPARE(form.bounce().top(), 510.0f);
-        QCOMPARE(form.PicIcon->x(), twips::toPx(150));
+        QCOMPARE(form.logo->x(), twips::toPx(150));
     }
 
     void hoverStopsTheLogoAndTheBackgroundRestartsIt()
     {
-        frmAbout &loaded = DefaultInstance<frmAbout>::load();
+        AboutWindow &loaded = windows->loadAbout();
         tick(loaded, 430);  // past the bottom turn: going up
-        QVERIFY(!loaded.bounce().MovingDown);
-        frmAbout *form = showExposed<frmAbout>();
+        QVERIFY(!loaded.bounce().movingDown);
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
-        QVERIFY(form->Timer1->isTicking());
+        QVERIFY(form->bounceTimer->isTicking());
 
-        pointerOver(form->PicIcon);
-        QVERIFY(!form->Timer1->isEnabled());
+        pointerOver(form->logo);
+        QVERIFY(!form->bounceTimer->isEnabled());
         QVERIFY(!anyTimerRunning(form));
         const float stoppedAt = form->bounce().top();
 
         // Straight from the logo onto a label and a button: still stopped.
-        pointerOver(form->Label3);
-        pointerOver(form->CmdOK);
-        QVERIFY(!form->Timer1->isEnabled());
+        pointerOver(form->facebookCaption);
+        pointerOver(form->okButton);
+        QVERIFY(!form->bounceTimer->isEnabled());
         QCOMPARE(form->bounce().top(), stoppedAt);
 
         pointerOverBackground(form);
-        QVERIFY(form->Timer1->isEnabled());
-        QVERIFY(form->Timer1->isTicking());
-        QVERIFY(!form->bounce().MovingDown);
+        QVERIFY(form->bounceTimer->isEnabled());
+        QVERIFY(form->bounceTimer->isTicking());
+        QVERIFY(!form->bounce().movingDown);
         const float resumedFrom = form->bounce().top();
         tick(*form);
         QCOMPARE(form->bounce().top(), resumedFrom - 10);
@@ -110,24 +109,24 @@ private slots:
     // there, as if the pointer had moved over it.
     void logoStopsUnderARestingPointer()
     {
-        frmAbout *form = showExposed<frmAbout>();
+        AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
-        const QPoint resting(form->PicIcon->geometry().center().x(), 300);
+        const QPoint resting(form->logo->geometry().center().x(), 300);
         QTest::mouseMove(form, resting);  // the background: the bounce goes on
-        QVERIFY(form->Timer1->isEnabled());
-        QVERIFY(form->bounce().MovingDown);
+        QVERIFY(form->bounceTimer->isEnabled());
+        QVERIFY(form->bounce().movingDown);
 
         int ticks = 0;
-        while (form->Timer1->isEnabled() && ticks < LogoBounce::kTicksPerRound) {
+        while (form->bounceTimer->isEnabled() && ticks < LogoBounce::kTicksPerRound) {
             tick(*form);
             ++ticks;
         }
-        QVERIFY2(!form->Timer1->isEnabled(), "the logo went the whole way round under the pointer");
+        QVERIFY2(!form->bounceTimer->isEnabled(), "the logo went the whole way round under the pointer");
         QVERIFY(!anyTimerRunning(form));
-        const QRect logo = form->PicIcon->geometry();
+        const QRect logo = form->logo->geometry();
         QVERIFY(logo.contains(resting));
         QCOMPARE(logo.bottom(), resting.y());  // the first step that reached the pointer
-        QVERIFY(form->bounce().MovingDown);
+        QVERIFY(form->bounce().movingDown);
     }
 
     void shownAfterLoadingHiddenShowsWhereThePathLed_data()
@@ -135,7 +134,7 @@ private slots:
         QTest::addColumn<qint64>("hiddenMs");
         QTest::addColumn<int>("top");
         QTest::addColumn<bool>("movingDown");
-        const qint64 t = frmAbout::kFrameIntervalMs;
+        const qint64 t = AboutWindow::kFrameIntervalMs;
         QTest::newRow("at once") << qint64(0) << 500 << true;
         QTest::newRow("one tick") << t << 510 << true;
         QTest::newRow("a tick and a bit") << 2 * t - 1 << 510 << true;
@@ -151,11 +150,10 @@ private slots:
         QFETCH(int, top);
         QFETCH(bool, movingDown);
 
-        // The main window's visibility query loads the window hidden.
-        QCOMPARE(DefaultInstance<frmAbout>::visible(), false);
-        frmAbout *form = DefaultInstance<frmAbout>::loaded();
+        // Loaded hidden, as showing does first.
+        AboutWindow *form = &windows->loadAbout();
         QVERIFY(form);
-        QVERIFY(form->Timer1->isEnabled());
+        QVERIFY(form->bounceTimer->isEnabled());
         QVERIFY2(!anyTimerRunning(form), "a hidden window must not tick");
 
         now += hiddenMs;
@@ -163,8 +161,8 @@ private slots:
         form->show();
         QCOMPARE(form->bounce().top(), float(top));
         QCOMPARE(logoTop(*form), qRound(twips::fromPx(twips::toPx(top))));
-        QCOMPARE(form->bounce().MovingDown, movingDown);
-        QVERIFY(form->Timer1->isTicking());
+        QCOMPARE(form->bounce().movingDown, movingDown);
+        QVERIFY(form->bounceTimer->isTicking());
     }
 
     // The main window's first activation would load the About window hidden;
@@ -181,26 +179,26 @@ private slots:
         QFETCH(bool, movingDown);
 
         QWidget main;
-        WindowSurfacing surfacing(&main);
-        surfacing.Form_Activate(nullptr);
+        WindowSurfacing surfacing(&main, *windows, fakes.beep);
+        surfacing.activated(nullptr);
         now += hiddenMs;
-        frmAbout &form = DefaultInstance<frmAbout>::show();
+        AboutWindow &form = windows->showAbout();
         QCOMPARE(form.bounce().top(), float(top));
         QCOMPARE(logoTop(form), qRound(twips::fromPx(twips::toPx(top))));
-        QCOMPARE(form.bounce().MovingDown, movingDown);
-        QVERIFY(form.Timer1->isTicking());
+        QCOMPARE(form.bounce().movingDown, movingDown);
+        QVERIFY(form.bounceTimer->isTicking());
 
         // A window loaded afresh after this one starts from the layout.
-        form.CmdOK->click();
+        form.okButton->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         now += hiddenMs;
-        QCOMPARE(DefaultInstance<frmAbout>::show().bounce().top(), 500.0f);
+        QCOMPARE(windows->showAbout().bounce().top(), 500.0f);
     }
 
     void stoppedWhileShownStaysPutAcrossHiddenTime()
     {
-        frmAbout &form = DefaultInstance<frmAbout>::load();
-        form.Timer1->setEnabled(false);
+        AboutWindow &form = windows->loadAbout();
+        form.bounceTimer->setEnabled(false);
         now += 5000;
         form.show();
         QCOMPARE(form.bounce().top(), 500.0f);
@@ -209,7 +207,7 @@ private slots:
 
     void showTicksAtFrameRateAndUnloadStops()
     {
-        frmAbout &form = DefaultInstance<frmAbout>::show();
+        AboutWindow &form = windows->showAbout();
         QList<QTimer *> running;
         for (QTimer *timer : form.findChildren<QTimer *>())
             if (timer->isActive())
@@ -218,22 +216,22 @@ private slots:
         QCOMPARE(running.first()->interval(), 16);
         QCOMPARE(running.first()->timerType(), Qt::PreciseTimer);
 
-        form.CmdOK->click();
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
-        QVERIFY(!form.Timer1->isEnabled());
+        form.okButton->click();
+        QVERIFY(!windows->about());
+        QVERIFY(!form.bounceTimer->isEnabled());
         QVERIFY(!anyTimerRunning(&form));
     }
 
     void everyLoadStartsFromTheLayout()
     {
-        frmAbout &first = DefaultInstance<frmAbout>::load();
+        AboutWindow &first = windows->loadAbout();
         tick(first, 600);
-        first.Timer1->setEnabled(false);
+        first.bounceTimer->setEnabled(false);
         unloadAll();
-        frmAbout &second = DefaultInstance<frmAbout>::load();
+        AboutWindow &second = windows->loadAbout();
         QCOMPARE(second.bounce().top(), 500.0f);
-        QVERIFY(second.bounce().MovingDown);
-        QVERIFY(second.Timer1->isEnabled());
+        QVERIFY(second.bounce().movingDown);
+        QVERIFY(second.bounceTimer->isEnabled());
         QCOMPARE(logoTop(second), qRound(twips::fromPx(twips::toPx(500))));
     }
 };

@@ -1,7 +1,7 @@
 #include "FakeServices.h"
 #include "FileDialog.h"
 #include "Form.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "ProgramBrowse.h"
 
@@ -26,40 +26,40 @@ private slots:
 
     void chosenPathReplacesTheFieldAsItComes()
     {
-        w->TxtPrg->setText(QStringLiteral("typed by hand"));
+        w->programField->setText(QStringLiteral("typed by hand"));
         fakes->fileDialog.answer = QStringLiteral("/opt/My Tools/run tool");
-        w->CmdPrg->click();
+        w->browseButton->click();
         QCOMPARE(fakes->fileDialog.lastTitle, QStringLiteral("Select a Program"));
         QCOMPARE(fakes->fileDialog.lastFilters.size(), 2);
         QCOMPARE(fakes->fileDialog.lastFilters[0].label, QStringLiteral("All Files (*.*)"));
         QCOMPARE(fakes->fileDialog.lastFilters[1].label, QStringLiteral("Executable Files (*.exe)"));
-        QCOMPARE(w->TxtPrg->text(), QStringLiteral("/opt/My Tools/run tool"));
-        QVERIFY(w->CmdOK->isEnabled());
+        QCOMPARE(w->programField->text(), QStringLiteral("/opt/My Tools/run tool"));
+        QVERIFY(w->okButton->isEnabled());
         QVERIFY(fakes->messageBox.shown.isEmpty());
     }
 
     void cancelChangesNothing()
     {
-        w->CmdPrg->click();
-        QCOMPARE(w->TxtPrg->text(), QString());
-        QVERIFY(!w->CmdOK->isEnabled());
-        w->TxtPrg->setText(QStringLiteral("/bin/ls"));
-        w->CmdPrg->click();
+        w->browseButton->click();
+        QCOMPARE(w->programField->text(), QString());
+        QVERIFY(!w->okButton->isEnabled());
+        w->programField->setText(QStringLiteral("/bin/ls"));
+        w->browseButton->click();
         QCOMPARE(fakes->fileDialog.opened, 2);
-        QCOMPARE(w->TxtPrg->text(), QStringLiteral("/bin/ls"));
-        QVERIFY(w->CmdOK->isEnabled());
+        QCOMPARE(w->programField->text(), QStringLiteral("/bin/ls"));
+        QVERIFY(w->okButton->isEnabled());
         QVERIFY(fakes->messageBox.shown.isEmpty());
     }
 
     void failureShowsTheErrorBox()
     {
         fakes->fileDialog.failWith = QStringLiteral("The dialog could not be opened");
-        w->CmdPrg->click();
+        w->browseButton->click();
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         QCOMPARE(fakes->messageBox.shown[0].title, QStringLiteral("Error"));
         QCOMPARE(fakes->messageBox.shown[0].text, QStringLiteral("The dialog could not be opened"));
-        QCOMPARE(w->TxtPrg->text(), QString());
-        QVERIFY(!w->CmdOK->isEnabled());
+        QCOMPARE(w->programField->text(), QString());
+        QVERIFY(!w->okButton->isEnabled());
     }
 
     // The real dialog: "All Files (*.*)" lists every file, names without a dot

@@ -2,11 +2,11 @@
 #include "Countdown.h"
 #include "FakeServices.h"
 #include "Form.h"
-#include "FrmMain.h"
-#include "FrmOrvik.h"
+#include "MainWindow.h"
+#include "AuthorCard.h"
 #include "MainWindowFixture.h"
 #include "WindowSurfacing.h"
-#include "frmAbout.h"
+#include "AboutWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +22,10 @@ class TestExitAndSurfacing : public QObject, protected MainWindowFixture {
 
     void startMessageTask()
     {
-        w->OpDM->setChecked(true);
-        w->TxtMText->setPlainText(QStringLiteral("never shown"));
-        w->CmdOK->click();
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        w->showMessageOption->setChecked(true);
+        w->messageTextField->setPlainText(QStringLiteral("never shown"));
+        w->okButton->click();
+        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
     }
 private slots:
     void init() { openMainWindow(true); }
@@ -43,7 +43,7 @@ private slots:
     {
         QFETCH(int, how);
         if (how == 0)
-            w->CmdExit->click();
+            w->exitButton->click();
         else if (how == 1)
             QTest::keyClick(w, Qt::Key_Escape);
         else if (how == 2)
@@ -65,11 +65,11 @@ private slots:
         QFETCH(bool, byClose);
         startMessageTask();
         fakes->messageBox.answers = {MsgResult::No};
-        fakes->messageBox.whileOpen = [this](const MsgBoxRequest &) { w->countdown().Timer_Timer(); };
+        fakes->messageBox.whileOpen = [this](const MsgBoxRequest &) { behaviour<TaskModel>().tick(); };
         if (byClose)
             QVERIFY(!w->close());
         else
-            w->CmdExit->click();
+            w->exitButton->click();
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         const MsgBoxRequest ask = fakes->messageBox.shown[0];
         QCOMPARE(ask.text, QStringLiteral("Are you sure you want to cancel the task?"));
@@ -79,17 +79,17 @@ private slots:
         QCOMPARE(ask.defaultButton, MsgResult::No);
         QCOMPARE(fakes->programEnd.ended, 0);
         QVERIFY(w->isVisible());
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(w->Lbl->text(),
+        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->remainingTimeLine->text(),
                  QStringLiteral("Time Remaining for Task 00:00:29"));  // a tick came in the box
-        QVERIFY(w->Timer->isActive());
+        QVERIFY(timer("Timer")->isActive());
     }
 
     void pendingAnsweredYesEndsWithoutTheAction()
     {
         startMessageTask();
         fakes->messageBox.answers = {MsgResult::Yes};
-        w->CmdExit->click();
+        w->exitButton->click();
         QCOMPARE(fakes->programEnd.ended, 1);
         QCOMPARE(fakes->messageBox.shown.size(), 1);  // the question only, no message
     }
@@ -97,11 +97,11 @@ private slots:
     void aboutItemAndCtrlD()
     {
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
-        frmAbout *about = DefaultInstance<frmAbout>::loaded();
+        AboutWindow *about = windows->about();
         QVERIFY(about);
         QTRY_VERIFY(about->isVisible());
-        w->About_AppName->trigger();
-        QCOMPARE(DefaultInstance<frmAbout>::loaded(), about);  // no second About window
+        w->aboutAction->trigger();
+        QCOMPARE(windows->about(), about);  // no second About window
     }
 
     // The first activation asks about the other two windows without a beep,
@@ -109,8 +109,8 @@ private slots:
     // alone, and the others are built when the user first opens them.
     void firstActivationBuildsNoHiddenWindowAndDoesNotBeep()
     {
-        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        QVERIFY(!windows->card());
+        QVERIFY(!windows->about());
         QCOMPARE(fakes->beep.count, 0);
         const QWidgetList windows = QApplication::topLevelWidgets();
         QVERIFY(std::none_of(windows.cbegin(), windows.cend(), [this](QWidget *window) {
@@ -120,13 +120,13 @@ private slots:
 
     void activationBringsTheOtherWindowsBack()
     {
-        frmAbout &about = DefaultInstance<frmAbout>::show();
+        AboutWindow &about = windows->showAbout();
         QVERIFY(QTest::qWaitForWindowActive(&about));
         w->activateWindow();
         QTRY_COMPARE(fakes->beep.count, 1);
         QTRY_VERIFY(about.isActiveWindow());
 
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::show();
+        AuthorCard &card = windows->showCard();
         QVERIFY(QTest::qWaitForWindowActive(&card));
         w->activateWindow();
         QTRY_COMPARE(fakes->beep.count, 2);
@@ -144,8 +144,8 @@ private slots:
     void activationRestoresAMinimizedWindow()
     {
         QFETCH(bool, card);
-        QWidget &form = card ? static_cast<QWidget &>(DefaultInstance<FrmOrvik>::show())
-                             : static_cast<QWidget &>(DefaultInstance<frmAbout>::show());
+        QWidget &form = card ? static_cast<QWidget &>(windows->showCard())
+                             : static_cast<QWidget &>(windows->showAbout());
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.setWindowState(form.windowState() | Qt::WindowMinimized);
         QTRY_VERIFY(form.isMinimized());
@@ -157,23 +157,23 @@ private slots:
 
     void closingTheCardHandsTheFocusThroughNoWindow()
     {
-        frmAbout &about = DefaultInstance<frmAbout>::show();
+        AboutWindow &about = windows->showAbout();
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::show();
+        AuthorCard &card = windows->showCard();
         QVERIFY(QTest::qWaitForWindowActive(&card));
         const int before = fakes->beep.count;
         card.unload();
         // Some window managers pass the focus on to nothing first, then to the main window.
-        w->surfacing().Form_Activate(nullptr);
+        behaviour<WindowSurfacing>().activated(nullptr);
         QCOMPARE(fakes->beep.count, before + 1);
         QTRY_VERIFY(about.isActiveWindow());
     }
 
     void activationFromAnotherApplicationDoesNothing()
     {
-        DefaultInstance<frmAbout>::show();
+        windows->showAbout();
         const int before = fakes->beep.count;
-        w->surfacing().Form_Activate(nullptr);
+        behaviour<WindowSurfacing>().activated(nullptr);
         QCOMPARE(fakes->beep.count, before);
     }
 };

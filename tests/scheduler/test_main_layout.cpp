@@ -1,7 +1,7 @@
 #include "ActionChooser.h"
 #include "AutoSizeLabel.h"
 #include "Form.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "LayoutChecks.h"
 #include "MainWindowFixture.h"
 #include "PeriodField.h"
@@ -42,29 +42,29 @@ class TestMainLayout : public QObject, protected MainWindowFixture {
     // Runs the chooser's animation to its end without waiting for its timer.
     void settle()
     {
-        for (int guard = 0; guard < 100 && (w->Timer1->isActive() || w->Timer2->isActive()); ++guard) {
-            if (w->Timer1->isActive())
-                w->actionChooser().Timer1_Timer();
+        for (int guard = 0; guard < 100 && (timer("Timer1")->isActive() || timer("Timer2")->isActive()); ++guard) {
+            if (timer("Timer1")->isActive())
+                behaviour<ActionChooser>().growStep();
             else
-                w->actionChooser().Timer2_Timer();
+                behaviour<ActionChooser>().shrinkStep();
         }
-        QVERIFY(!w->Timer1->isActive() && !w->Timer2->isActive());
+        QVERIFY(!timer("Timer1")->isActive() && !timer("Timer2")->isActive());
     }
 
     void enter(Scene scene)
     {
         settle();
         if (scene == Scene::ProgramTyped)
-            QTest::keyClicks(w->TxtPrg, QStringLiteral("/usr/bin/true"));
+            QTest::keyClicks(w->programField, QStringLiteral("/usr/bin/true"));
         if (scene == Scene::MessageTyped || scene == Scene::Counting) {
-            QTest::mouseClick(w->OpDM, Qt::LeftButton);
+            QTest::mouseClick(w->showMessageOption, Qt::LeftButton);
             settle();
-            QTest::keyClicks(w->TxtMTitle, QStringLiteral("Tea"));
-            QTest::keyClicks(w->TxtMText, QStringLiteral("The tea is ready."));
+            QTest::keyClicks(w->messageTitleField, QStringLiteral("Tea"));
+            QTest::keyClicks(w->messageTextField, QStringLiteral("The tea is ready."));
         }
         if (scene == Scene::Counting)
-            QTest::mouseClick(w->CmdOK, Qt::LeftButton);
-        QCOMPARE(w->Timer->isActive(), scene == Scene::Counting);
+            QTest::mouseClick(w->okButton, Qt::LeftButton);
+        QCOMPARE(timer("Timer")->isActive(), scene == Scene::Counting);
     }
 
     // What the user would see wrong now: a caption cut off, a control
@@ -73,7 +73,7 @@ class TestMainLayout : public QObject, protected MainWindowFixture {
     {
         QStringList faults;
         for (QWidget *container :
-             {w->clientArea(), static_cast<QWidget *>(w->Frame1), static_cast<QWidget *>(w->Frame2)}) {
+             {w->clientArea, static_cast<QWidget *>(w->actionFrame), static_cast<QWidget *>(w->periodFrame)}) {
             faults += overlaps(container, kIntendedOverlaps);
             for (QWidget *c : shownControls(container)) {
                 if (!container->rect().contains(c->geometry()))
@@ -102,7 +102,7 @@ private slots:
     void windowProperties()
     {
         QCOMPARE(w->windowTitle(), QStringLiteral("Orvik Task Scheduler"));
-        QCOMPARE(w->clientArea()->size(), QSize(907, 347));
+        QCOMPARE(w->clientArea->size(), QSize(907, 347));
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(w->minimumSize(), w->maximumSize());
@@ -111,32 +111,32 @@ private slots:
         for (QWidget *child : w->findChildren<QWidget *>())
             if (!child->isWindow())
                 QCOMPARE(child->font(), w->font());
-        QCOMPARE(w->About->title(), QStringLiteral("&About"));
-        QCOMPARE(w->About_AppName->text(), QStringLiteral("About &Orvik Task Scheduler"));
-        QCOMPARE(w->About_AppName->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
-        QVERIFY(w->menuBar->geometry().bottom() < w->clientArea()->y());
+        QCOMPARE(w->aboutMenu->title(), QStringLiteral("&About"));
+        QCOMPARE(w->aboutAction->text(), QStringLiteral("About &Orvik Task Scheduler"));
+        QCOMPARE(w->aboutAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+        QVERIFY(w->menuBar->geometry().bottom() < w->clientArea->y());
     }
 
     void initialState()
     {
         settle();
-        const QList<QWidget *> hidden {w->TxtMTitle, w->TxtMText, w->LblMTitle, w->LblMText, w->Lbl};
-        for (QWidget *c : w->clientArea()->findChildren<QWidget *>()) {
+        const QList<QWidget *> hidden {w->messageTitleField, w->messageTextField, w->messageTitleLabel, w->messageTextLabel, w->remainingTimeLine};
+        for (QWidget *c : w->clientArea->findChildren<QWidget *>()) {
             if (c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
                 continue;
             QVERIFY2(c->isVisibleTo(w) != hidden.contains(c), qPrintable(c->objectName()));
-            QVERIFY2(c->isEnabled() != (c == w->CmdOK), qPrintable(c->objectName()));
+            QVERIFY2(c->isEnabled() != (c == w->okButton), qPrintable(c->objectName()));
         }
-        QVERIFY(w->OpSP->isChecked());
-        QVERIFY(!w->OpDM->isChecked());
-        QCOMPARE(QApplication::focusWidget(), w->OpSP);
-        QVERIFY(!w->Timer->isActive());
-        QVERIFY(!w->Timer3->isActive());
-        QCOMPARE(w->Txt1[0]->maxLength(), 2);
-        QCOMPARE(w->TxtMTitle->maxLength(), 50);
-        QCOMPARE(w->Txt1[0]->maximum(), 99);
-        QCOMPARE(w->Txt1[2]->maximum(), 59);
-        QCOMPARE(w->Txt1[0]->text() + w->Txt1[1]->text() + w->Txt1[2]->text(), QStringLiteral("000030"));
+        QVERIFY(w->startProgramOption->isChecked());
+        QVERIFY(!w->showMessageOption->isChecked());
+        QCOMPARE(QApplication::focusWidget(), w->startProgramOption);
+        QVERIFY(!timer("Timer")->isActive());
+        QVERIFY(!timer("Timer3")->isActive());
+        QCOMPARE(w->periodFields[0]->maxLength(), 2);
+        QCOMPARE(w->messageTitleField->maxLength(), 50);
+        QCOMPARE(w->periodFields[0]->maximum(), 99);
+        QCOMPARE(w->periodFields[2]->maximum(), 59);
+        QCOMPARE(w->periodFields[0]->text() + w->periodFields[1]->text() + w->periodFields[2]->text(), QStringLiteral("000030"));
     }
 
     void captions_data()
@@ -205,7 +205,7 @@ private slots:
     {
         QFETCH(Scene, scene);
         enter(scene);
-        QWidget *client = w->clientArea();
+        QWidget *client = w->clientArea;
         QVERIFY(w->rect().contains(client->geometry()));
         for (QWidget *outer : shownControls(client)) {
             QVERIFY2(client->rect().contains(outer->geometry()), qPrintable(outer->objectName()));
@@ -227,8 +227,8 @@ private slots:
         QFETCH(Scene, scene);
         enter(scene);
         // The rows of the action not chosen lie under the chosen one's, hidden.
-        QStringList found = overlaps(w->clientArea(), kIntendedOverlaps);
-        for (QGroupBox *frame : {w->Frame1, w->Frame2})
+        QStringList found = overlaps(w->clientArea, kIntendedOverlaps);
+        for (QGroupBox *frame : {w->actionFrame, w->periodFrame})
             found += overlaps(frame, kIntendedOverlaps);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(", ")));
     }
@@ -239,9 +239,9 @@ private slots:
         QFETCH(Scene, scene);
         enter(scene);
         if (scene == Scene::Counting)
-            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+            QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
         QStringList clipped;
-        for (QWidget *c : w->clientArea()->findChildren<QWidget *>())
+        for (QWidget *c : w->clientArea->findChildren<QWidget *>())
             if (c->isVisibleTo(w))
                 if (const QString why = clippedCaption(c); !why.isEmpty())
                     clipped << why;
@@ -270,14 +270,14 @@ private slots:
             QSKIP(qPrintable(family + " is drawn as " + QFontInfo(w->font()).family()));
         settle();
         QStringList faults = faultsInView();
-        QTest::keyClicks(w->TxtPrg, QStringLiteral("/usr/bin/true"));
+        QTest::keyClicks(w->programField, QStringLiteral("/usr/bin/true"));
         faults += faultsInView();
-        QTest::mouseClick(w->OpDM, Qt::LeftButton);
+        QTest::mouseClick(w->showMessageOption, Qt::LeftButton);
         settle();
-        QTest::keyClicks(w->TxtMText, QStringLiteral("The tea is ready."));
+        QTest::keyClicks(w->messageTextField, QStringLiteral("The tea is ready."));
         faults += faultsInView();
-        QTest::mouseClick(w->CmdOK, Qt::LeftButton);
-        QVERIFY(w->Timer->isActive());
+        QTest::mouseClick(w->okButton, Qt::LeftButton);
+        QVERIFY(timer("Timer")->isActive());
         faults += faultsInView();
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(", ")));
@@ -291,7 +291,7 @@ private slots:
         QFETCH(Scene, scene);
         enter(scene);
         QHash<QChar, QString> keys;
-        for (QWidget *c : w->clientArea()->findChildren<QWidget *>()) {
+        for (QWidget *c : w->clientArea->findChildren<QWidget *>()) {
             if (!c->isVisibleTo(w))
                 continue;
             const QChar key = accessKey(captionOf(c));

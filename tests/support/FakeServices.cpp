@@ -141,13 +141,3 @@ std::int32_t FakeRegistry::closeKey(std::uintptr_t handle)
     ++closes;
     return openHandles.remove(handle) ? reg::NoError : reg::InvalidHandle;
 }
-
-FakeServices::FakeServices()
-{
-    services() = {&messageBox, &beep, &files, &processes, &urls, &fileDialog, &programEnd, &registry, &clock};
-}
-
-FakeServices::~FakeServices()
-{
-    resetServices();
-}

@@ -133,12 +133,13 @@ public:
     qint64 now = 0;
 };
 
-// Installs the doubles for the lifetime of the object and puts the real
-// services back afterwards.
+// A double for every service, handed to what is under test as its Services.
 class FakeServices {
 public:
-    FakeServices();
-    ~FakeServices();
+    Services services()
+    {
+        return {messageBox, beep, files, processes, urls, fileDialog, programEnd, registry, clock};
+    }
     FakeMessageBox messageBox;
     FakeBeep beep;
     FakeFiles files;

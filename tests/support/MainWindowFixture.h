@@ -1,23 +1,25 @@
 #pragma once
 
+#include "AboutWindows.h"
+#include "AboutWindow.h"
+#include "AuthorCard.h"
 #include "FakeServices.h"
-#include "Form.h"
-#include "FrmMain.h"
-#include "FrmOrvik.h"
-#include "frmAbout.h"
+#include "ActionChooser.h"
+#include "BatchLauncher.h"
+#include "MainWindow.h"
+#include "TaskModel.h"
+#include "WindowSurfacing.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
-// Unloads every window so the next test starts from the layouts. A pending
-// task would make the main window ask first: the answer is Yes.
-inline void unloadAllForms(FakeServices &fakes)
+// Unloads the About window and the card, and lets them go.
+inline void unloadAboutWindows(AboutWindows &windows)
 {
-    fakes.messageBox.whileOpen = nullptr;
-    fakes.messageBox.answers = {MsgResult::Yes};
-    DefaultInstance<FrmOrvik>::unload();
-    DefaultInstance<frmAbout>::unload();
-    DefaultInstance<FrmMain>::unload();
+    windows.closeCard();
+    windows.closeAbout();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -25,24 +27,43 @@ inline void unloadAllForms(FakeServices &fakes)
 class MainWindowFixture {
 protected:
     FakeServices *fakes = nullptr;
-    FrmMain *w = nullptr;
+    AboutWindows *windows = nullptr;
+    QPointer<MainWindow> w;
+
+    // A timer of the window's behaviours, by its layout name.
+    QTimer *timer(const char *name) const { return w->findChild<QTimer *>(QLatin1String(name)); }
+    // The window's one behaviour of that class.
+    template <class T>
+    T &behaviour() const
+    {
+        return *w->findChild<T *>();
+    }
 
     // Shown and active when `shown`; loaded hidden otherwise.
     void openMainWindow(bool shown)
     {
         fakes = new FakeServices;
-        if (!shown) {
-            w = &DefaultInstance<FrmMain>::load();
+        windows = new AboutWindows(fakes->services());
+        w = new MainWindow(fakes->services(), *windows);
+        w->load();
+        if (!shown)
             return;
-        }
-        w = &DefaultInstance<FrmMain>::show();
+        w->showInFront();
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
+    // Unloads every window so the next test starts from the layouts. A
+    // pending task would make the main window ask first: the answer is Yes.
     void closeMainWindow()
     {
-        unloadAllForms(*fakes);
+        fakes->messageBox.whileOpen = nullptr;
+        fakes->messageBox.answers = {MsgResult::Yes};
+        unloadAboutWindows(*windows);
+        if (w)
+            w->unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete windows;
+        windows = nullptr;
         delete fakes;
         fakes = nullptr;
-        w = nullptr;
     }
 };

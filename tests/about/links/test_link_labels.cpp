@@ -1,4 +1,4 @@
-#include "AboutWindows.h"
+#include "AboutWindowsFixture.h"
 #include "ContactDetails.h"
 #include "FakeServices.h"
 
@@ -14,12 +14,12 @@ const QColor kRed(255, 0, 0);
 
 // The window under test, shown alone: pointer moves go to the window at the
 // pointer's place, and both windows open at the screen's centre.
-QWidget *showAlone(const QString &window)
+QWidget *showAlone(AboutWindows &windows, const QString &window)
 {
-    unloadAll();
+    unloadAll(windows);
     if (window == QLatin1String("about"))
-        return showExposed<frmAbout>();
-    return showExposed<FrmOrvik>();
+        return showExposed(windows.showAbout());
+    return showExposed(windows.showCard());
 }
 
 const QStringList kAboutLinks {"LblFB", "LblTW", "LblWS", "LblOrvik"};
@@ -32,9 +32,8 @@ QStringList linksOf(const QString &window)
 
 }  // namespace
 
-class TestLinkLabels : public QObject {
+class TestLinkLabels : public QObject, public aboutwindows::Fixture {
     Q_OBJECT
-    FakeServices fakes;
 
 private slots:
     void cleanup() { unloadAll(); }
@@ -83,7 +82,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, link);
         QFETCH(QString, neighbour);
-        QWidget *form = showAlone(window);
+        QWidget *form = showAlone(*windows, window);
         QVERIFY(form);
         QLabel *hot = control(form, link);
         QWidget *next = control<QWidget>(form, neighbour);
@@ -117,7 +116,7 @@ private slots:
     void linksStayBlueAfterResets()
     {
         QFETCH(QString, window);
-        QWidget *form = showAlone(window);
+        QWidget *form = showAlone(*windows, window);
         QVERIFY(form);
         for (int round = 0; round < 3; ++round) {
             for (const QString &name : linksOf(window)) {
@@ -154,7 +153,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, glyph);
         QFETCH(QString, neighbour);
-        QWidget *form = showAlone(window);
+        QWidget *form = showAlone(*windows, window);
         QVERIFY(form);
         QLabel *label = control(form, glyph);
         QVERIFY(label);
@@ -187,7 +186,7 @@ private slots:
     void oneResetServesEveryGlyph()
     {
         QFETCH(QString, window);
-        QWidget *form = showAlone(window);
+        QWidget *form = showAlone(*windows, window);
         QVERIFY(form);
         const QStringList glyphs = window == QLatin1String("about") ? QStringList {"LblClose", "LblNext"}
                                                                     : QStringList {"LblBack", "LblClose"};
@@ -218,7 +217,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        QWidget *form = showAlone(window);
+        QWidget *form = showAlone(*windows, window);
         QVERIFY(QTest::qWaitForWindowActive(form));
         if (window == QLatin1String("author")) {
             // The card opens with no label focused: Enter closes it as before.
@@ -252,7 +251,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, label);
         QFETCH(bool, glyph);
-        QWidget *form = showAlone(window);
+        QWidget *form = showAlone(*windows, window);
         QVERIFY(QTest::qWaitForWindowActive(form));
         QLabel *control = aboutwindows::control(form, label);
         const QFont rest = control->font();
@@ -278,7 +277,7 @@ private slots:
     {
         // Crossed by the pointer while focused, a glyph keeps the reset look
         // (10 pt) the pointer gave it when the focus leaves.
-        QWidget *form = showAlone("author");
+        QWidget *form = showAlone(*windows, "author");
         QVERIFY(QTest::qWaitForWindowActive(form));
         QLabel *back = aboutwindows::control(form, "LblBack");
         back->setFocus(Qt::TabFocusReason);
@@ -293,7 +292,7 @@ private slots:
     void aClickGivesNoLabelTheFocus()
     {
         QFETCH(QString, window);
-        QWidget *form = showAlone(window);
+        QWidget *form = showAlone(*windows, window);
         QVERIFY(QTest::qWaitForWindowActive(form));
         QWidget *before = QApplication::focusWidget();
         fakes.urls.opened.clear();
@@ -326,7 +325,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, key);
         QFETCH(QString, opens);
-        QWidget *form = showAlone(window);
+        QWidget *form = showAlone(*windows, window);
         QVERIFY(QTest::qWaitForWindowActive(form));
         fakes.urls.opened.clear();
         QLabel *control = aboutwindows::control(form, label);
@@ -338,26 +337,26 @@ private slots:
 
     void enterOnTheFocusedGlyphsMovesBetweenTheWindows()
     {
-        frmAbout *about = showExposed<frmAbout>();
+        AboutWindow *about = showExposed(windows->showAbout());
         QVERIFY(QTest::qWaitForWindowActive(about));
-        about->LblNext->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(about->LblNext, Qt::Key_Return);
-        FrmOrvik *card = DefaultInstance<FrmOrvik>::loaded();
+        about->nextGlyph->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(about->nextGlyph, Qt::Key_Return);
+        AuthorCard *card = windows->card();
         QVERIFY(card && card->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(card));
-        card->LblClose->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(card->LblClose, Qt::Key_Space);
-        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        card->closeGlyph->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(card->closeGlyph, Qt::Key_Space);
+        QVERIFY(!windows->card());
+        QVERIFY(!windows->about());
     }
 
     void escapeOnAFocusedLabelStillCloses()
     {
-        frmAbout *about = showExposed<frmAbout>();
+        AboutWindow *about = showExposed(windows->showAbout());
         QVERIFY(QTest::qWaitForWindowActive(about));
-        about->LblWS->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(about->LblWS, Qt::Key_Escape);
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        about->websiteLink->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(about->websiteLink, Qt::Key_Escape);
+        QVERIFY(!windows->about());
     }
 };
 

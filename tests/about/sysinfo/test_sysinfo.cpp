@@ -74,10 +74,9 @@ public:
 
 // The doubles of one test, with the file system and starter above in place.
 struct Rig {
-    Rig()
+    explicit Rig(Registry *registry = nullptr)
+        : launcher(registry ? *registry : fakes.registry, files, starter, fakes.messageBox)
     {
-        services().files = &files;
-        services().processes = &starter;
     }
     FakeServices fakes;
     ListedFiles files;
@@ -200,7 +199,7 @@ private slots:
         rig.files.failSearch = searchFails;
         rig.starter.refused = unstartable;
 
-        rig.launcher.StartSysInfo();
+        rig.launcher.start();
 
         QByteArrayList expectedKeys {kToolKey.toLatin1()};
         if (place2Tried)
@@ -235,9 +234,9 @@ private slots:
         if (read == Throws) {
             QVERIFY_THROWS_EXCEPTION(
                     RuntimeError,
-                    rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), text));
+                    rig.launcher.keyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), text));
         } else {
-            QCOMPARE(rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), text),
+            QCOMPARE(rig.launcher.keyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), text),
                      read == ReadsTrue);
         }
         QCOMPARE(text, readText);
@@ -255,15 +254,15 @@ private slots:
         rig.fakes.registry.setValue(reg::LocalMachine, kToolKey, QStringLiteral("B"), 3, "\x01\x02");
 
         QString text = QStringLiteral("7");
-        QVERIFY(rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("N"), text));
+        QVERIFY(rig.launcher.keyValue(reg::LocalMachine, kToolKey, QStringLiteral("N"), text));
         QCOMPARE(text, QStringLiteral("&h7001"));
 
         text = QStringLiteral("kept");
-        QVERIFY(rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("B"), text));
+        QVERIFY(rig.launcher.keyValue(reg::LocalMachine, kToolKey, QStringLiteral("B"), text));
         QCOMPARE(text, QStringLiteral("kept"));
 
         text = QStringLiteral("stale");
-        QVERIFY(!rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("gone"), text));
+        QVERIFY(!rig.launcher.keyValue(reg::LocalMachine, kToolKey, QStringLiteral("gone"), text));
         QCOMPARE(text, QString());
         QCOMPARE(rig.fakes.registry.closes, rig.fakes.registry.opens);
     }
@@ -273,9 +272,9 @@ private slots:
         Rig rig;
         FakeRegistry &registry = rig.fakes.registry;
         registry.setValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), 1, "C:\\A.exe");
-        rig.launcher.StartSysInfo();
+        rig.launcher.start();
         registry.setValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), 1, "C:\\B.exe");
-        rig.launcher.StartSysInfo();
+        rig.launcher.start();
 
         QCOMPARE(registry.opens, 2);
         QCOMPARE(registry.queries, 2);
@@ -283,7 +282,7 @@ private slots:
 
         // A tool that went away is not remembered either.
         registry.keys.clear();
-        rig.launcher.StartSysInfo();
+        rig.launcher.start();
         QCOMPARE(rig.starter.attempts.size(), 2);
         QCOMPARE(rig.fakes.messageBox.shown.size(), 1);
         QCOMPARE(registry.closes, registry.opens);
@@ -313,14 +312,13 @@ private slots:
         const QString expected = QDir::toNativeSeparators(second.filePath(QStringLiteral("kinfocenter")));
 
         DesktopToolRegistry desktop(searchPath);
-        Rig rig;
-        services().registry = &desktop;
+        Rig rig(&desktop);
 
         QString text;
-        QVERIFY(rig.launcher.GetKeyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), text));
+        QVERIFY(rig.launcher.keyValue(reg::LocalMachine, kToolKey, QStringLiteral("PATH"), text));
         QCOMPARE(text, expected);
 
-        rig.launcher.StartSysInfo();
+        rig.launcher.start();
         QCOMPARE(rig.starter.attempts, QStringList {expected});
         QVERIFY(rig.files.asked.isEmpty());
         QVERIFY(rig.fakes.messageBox.shown.isEmpty());
@@ -365,9 +363,8 @@ private slots:
                                  folderHandle),
                  reg::FileNotFound);
 
-        Rig rig;
-        services().registry = &desktop;
-        rig.launcher.StartSysInfo();
+        Rig rig(&desktop);
+        rig.launcher.start();
         QVERIFY(rig.starter.attempts.isEmpty());
         QCOMPARE(rig.fakes.messageBox.shown.size(), 1);
         verifyUnavailableBox(rig.fakes.messageBox.shown.first());

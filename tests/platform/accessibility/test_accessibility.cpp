@@ -1,9 +1,9 @@
-#include "AboutWindows.h"
+#include "AboutWindowsFixture.h"
 #include "Accessibility.h"
 #include "AutoSizeLabel.h"
 #include "ContactDetails.h"
 #include "FakeServices.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "PeriodField.h"
 #include "UpDown.h"
 #include "WindowFont.h"
@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -40,16 +41,25 @@ void press(QObject *object)
 
 // What a screen reader is told; the desktop tier reads the same through the
 // real accessibility bus.
-class TestAccessibility : public QObject {
+class TestAccessibility : public QObject, public aboutwindows::Fixture {
     Q_OBJECT
-    FakeServices fakes;
+
+    QPointer<MainWindow> mainWindow;
+
+    MainWindow &loadMainWindow()
+    {
+        mainWindow = new MainWindow(fakes.services(), *windows);
+        mainWindow->load();
+        return *mainWindow;
+    }
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
     void cleanup()
     {
         unloadAll();
-        DefaultInstance<FrmMain>::unload();
+        if (mainWindow)
+            mainWindow->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -113,7 +123,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        FrmMain &form = DefaultInstance<FrmMain>::load();
+        MainWindow &form = loadMainWindow();
         QWidget *widget = form.findChild<QWidget *>(control);
         QVERIFY(widget);
         QCOMPARE(accessibleName(widget), name);
@@ -122,22 +132,22 @@ private slots:
 
     void spinArrowsAreNamedAfterTheirField()
     {
-        FrmMain &form = DefaultInstance<FrmMain>::load();
-        QCOMPARE(accessibleName(form.UD1[0]->upButton()), QStringLiteral("HH up"));
-        QCOMPARE(accessibleName(form.UD1[2]->downButton()), QStringLiteral("SS down"));
+        MainWindow &form = loadMainWindow();
+        QCOMPARE(accessibleName(form.periodArrows[0]->upButton()), QStringLiteral("HH up"));
+        QCOMPARE(accessibleName(form.periodArrows[2]->downButton()), QStringLiteral("SS down"));
     }
 
     void windowsAreWindows()
     {
-        FrmMain &form = DefaultInstance<FrmMain>::load();
+        MainWindow &form = loadMainWindow();
         QCOMPARE(accessible(&form)->role(), QAccessible::Window);
         QCOMPARE(accessibleName(&form), QStringLiteral("Orvik Task Scheduler"));
         // The other two are dialogs, read when they open; the card is named
         // after the author while its title stays "About".
-        frmAbout &about = DefaultInstance<frmAbout>::load();
+        AboutWindow &about = windows->loadAbout();
         QCOMPARE(accessible(&about)->role(), QAccessible::Dialog);
         QCOMPARE(accessibleName(&about), QStringLiteral("About"));
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        AuthorCard &card = windows->loadCard();
         QCOMPARE(accessible(&card)->role(), QAccessible::Dialog);
         QCOMPARE(accessibleName(&card), contact::kAuthorName);
         QCOMPARE(card.windowTitle(), QStringLiteral("About"));
@@ -145,7 +155,7 @@ private slots:
 
     void theCardSaysEachTextOnce()
     {
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::load();
+        AuthorCard &card = windows->loadCard();
         QAccessibleInterface *window = accessible(&card);
         QStringList names;
         for (int i = 0; i < window->childCount(); ++i) {
@@ -164,22 +174,22 @@ private slots:
 
     void remainingTimeIsReadFromTheLine()
     {
-        FrmMain &form = DefaultInstance<FrmMain>::load();
-        form.Lbl->setText(QStringLiteral("Time Remaining for Task 00:00:07"));
-        QCOMPARE(accessibleName(form.Lbl), QStringLiteral("Time Remaining for Task 00:00:07"));
-        QCOMPARE(accessible(form.Lbl)->role(), QAccessible::StatusBar);
-        QVERIFY(!accessible(form.Lbl)->state().focusable);
+        MainWindow &form = loadMainWindow();
+        form.remainingTimeLine->setText(QStringLiteral("Time Remaining for Task 00:00:07"));
+        QCOMPARE(accessibleName(form.remainingTimeLine), QStringLiteral("Time Remaining for Task 00:00:07"));
+        QCOMPARE(accessible(form.remainingTimeLine)->role(), QAccessible::StatusBar);
+        QVERIFY(!accessible(form.remainingTimeLine)->state().focusable);
         // Each tick's text is what the next question gets.
-        form.Lbl->setText(QStringLiteral("Time Remaining for Task 00:00:06"));
-        QCOMPARE(accessibleName(form.Lbl), QStringLiteral("Time Remaining for Task 00:00:06"));
+        form.remainingTimeLine->setText(QStringLiteral("Time Remaining for Task 00:00:06"));
+        QCOMPARE(accessibleName(form.remainingTimeLine), QStringLiteral("Time Remaining for Task 00:00:06"));
     }
 
     void periodFieldsAreSpinButtonsWithAValue()
     {
-        FrmMain &form = DefaultInstance<FrmMain>::load();
+        MainWindow &form = loadMainWindow();
         const int maximum[3] = {99, 59, 59};
         for (int i = 0; i < 3; ++i) {
-            QAccessibleInterface *field = accessible(form.Txt1[i]);
+            QAccessibleInterface *field = accessible(form.periodFields[i]);
             QCOMPARE(field->role(), QAccessible::SpinBox);
             QAccessibleValueInterface *value = field->valueInterface();
             QVERIFY(value);
@@ -188,19 +198,19 @@ private slots:
             QVERIFY(field->textInterface());
             QVERIFY(field->editableTextInterface());
         }
-        QAccessibleInterface *seconds = accessible(form.Txt1[2]);
+        QAccessibleInterface *seconds = accessible(form.periodFields[2]);
         QCOMPARE(seconds->valueInterface()->currentValue().toInt(), 30);
         QCOMPARE(seconds->textInterface()->text(0, seconds->textInterface()->characterCount()),
                  QStringLiteral("30"));
-        form.UD1[2]->stepUp();
+        form.periodArrows[2]->stepUp();
         QCOMPARE(seconds->valueInterface()->currentValue().toInt(), 31);
-        form.Txt1[2]->setText(QString());
+        form.periodFields[2]->setText(QString());
         QCOMPARE(seconds->valueInterface()->currentValue().toInt(), 0);
         // A value set by an assistive tool is written as a step would be.
         seconds->valueInterface()->setCurrentValue(75);
-        QCOMPARE(form.Txt1[2]->text(), QStringLiteral("59"));
+        QCOMPARE(form.periodFields[2]->text(), QStringLiteral("59"));
         seconds->valueInterface()->setCurrentValue(7);
-        QCOMPARE(form.Txt1[2]->text(), QStringLiteral("07"));
+        QCOMPARE(form.periodFields[2]->text(), QStringLiteral("07"));
     }
 
     void labelsThatActAreLinksOrButtons_data()
@@ -240,8 +250,8 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, name);
         QWidget *form = window == QLatin1String("about")
-                ? static_cast<QWidget *>(&DefaultInstance<frmAbout>::load())
-                : &DefaultInstance<FrmOrvik>::load();
+                ? static_cast<QWidget *>(&windows->loadAbout())
+                : &windows->loadCard();
         auto *control = form->findChild<QLabel *>(label);
         QVERIFY(control);
         QCOMPARE(int(accessible(control)->role()), role);
@@ -253,20 +263,20 @@ private slots:
     void pressingALinkOpensItsAddress()
     {
         fakes.urls.opened.clear();
-        press(DefaultInstance<frmAbout>::load().LblFB);
+        press(windows->loadAbout().facebookLink);
         QCOMPARE(fakes.urls.opened, QStringList {contact::kMakerFacebookAddress});
     }
 
     void pressingTheGlyphsMovesBetweenTheWindows()
     {
-        frmAbout &about = DefaultInstance<frmAbout>::show();
-        press(about.LblNext);
-        QVERIFY(DefaultInstance<FrmOrvik>::loaded() && DefaultInstance<FrmOrvik>::loaded()->isVisible());
-        press(DefaultInstance<FrmOrvik>::loaded()->LblBack);
-        QVERIFY(!DefaultInstance<FrmOrvik>::loaded());
+        AboutWindow &about = windows->showAbout();
+        press(about.nextGlyph);
+        QVERIFY(windows->card() && windows->card()->isVisible());
+        press(windows->card()->backGlyph);
+        QVERIFY(!windows->card());
         QVERIFY(about.isVisible());
-        press(about.LblClose);
-        QVERIFY(!DefaultInstance<frmAbout>::loaded());
+        press(about.closeGlyph);
+        QVERIFY(!windows->about());
     }
 };
 

@@ -1,7 +1,7 @@
 #include "AutoSizeLabel.h"
 #include "FakeServices.h"
 #include "Form.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "PeriodField.h"
 
@@ -42,10 +42,10 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(char, key);
-        w->TxtPrg->setText(QStringLiteral("/bin/true"));
+        w->programField->setText(QStringLiteral("/bin/true"));
         auto *target = w->findChild<QAbstractButton *>(button);
         QVERIFY(target);
-        PeriodField *seconds = w->Txt1[2];
+        PeriodField *seconds = w->periodFields[2];
         seconds->setFocus();
         seconds->setText(QStringLiteral("7"));
         QWidget *focusAtClick = nullptr;
@@ -62,38 +62,38 @@ private slots:
 
     void okShowsThePaddedPeriod()
     {
-        w->TxtPrg->setText(QStringLiteral("/bin/true"));
-        w->Txt1[1]->setFocus();
-        w->Txt1[1]->setText(QStringLiteral("7"));
+        w->programField->setText(QStringLiteral("/bin/true"));
+        w->periodFields[1]->setFocus();
+        w->periodFields[1]->setText(QStringLiteral("7"));
         altKey(w, 'o');
-        QTRY_COMPARE(w->Lbl->text(), QStringLiteral("Time Remaining for Task 00:07:30"));
+        QTRY_COMPARE(w->remainingTimeLine->text(), QStringLiteral("Time Remaining for Task 00:07:30"));
     }
 
     // "&About" and "Mess&age Text :" share the letter A.
     void altAReachesTheMessageTextEveryTime()
     {
-        w->OpDM->click();
+        w->showMessageOption->click();
         for (int round = 0; round < 4; ++round) {
-            w->TxtMTitle->setFocus();
+            w->messageTitleField->setFocus();
             altKey(w, 'a');
-            QCOMPARE(QApplication::focusWidget(), w->TxtMText);
-            QVERIFY(!w->About->isVisible());
+            QCOMPARE(QApplication::focusWidget(), w->messageTextField);
+            QVERIFY(!w->aboutMenu->isVisible());
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("w"));
         }
-        QCOMPARE(w->TxtMText->toPlainText(), QStringLiteral("wwww"));
-        QCOMPARE(w->TxtMTitle->text(), QString());
+        QCOMPARE(w->messageTextField->toPlainText(), QStringLiteral("wwww"));
+        QCOMPARE(w->messageTitleField->text(), QString());
 
         // The menu stays in reach of the keyboard.
-        QTest::keyClick(w->TxtMText, Qt::Key_F10);
-        QTRY_VERIFY(w->About->isVisible());
-        w->About->close();
+        QTest::keyClick(w->messageTextField, Qt::Key_F10);
+        QTRY_VERIFY(w->aboutMenu->isVisible());
+        w->aboutMenu->close();
     }
 
     void altAOpensTheMenuInTheProgramLayout()
     {
         altKey(w, 'a');
-        QTRY_VERIFY(w->About->isVisible());
-        w->About->close();
+        QTRY_VERIFY(w->aboutMenu->isVisible());
+        w->aboutMenu->close();
     }
 };
 

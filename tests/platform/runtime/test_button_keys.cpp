@@ -1,6 +1,6 @@
 #include "FakeServices.h"
 #include "Form.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 
 #include <QLineEdit>
@@ -16,9 +16,9 @@ class TestButtonKeys : public QObject, protected MainWindowFixture {
 
     void chooseMessage()
     {
-        w->OpDM->setChecked(true);
-        w->TxtMText->setPlainText(QStringLiteral("Tea"));
-        QVERIFY(w->CmdOK->isEnabled());
+        w->showMessageOption->setChecked(true);
+        w->messageTextField->setPlainText(QStringLiteral("Tea"));
+        QVERIFY(w->okButton->isEnabled());
     }
 
 private slots:
@@ -38,34 +38,34 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         chooseMessage();
-        w->CmdOK->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w->CmdOK, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_COMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        w->okButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->okButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
         QVERIFY(fakes->messageBox.shown.isEmpty());
     }
 
     void enterOnTheFocusedCancelAsks()
     {
         chooseMessage();
-        w->CmdOK->click();
+        w->okButton->click();
         fakes->messageBox.answers = {MsgResult::No};
-        w->CmdOK->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w->CmdOK, Qt::Key_Return);
+        w->okButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->okButton, Qt::Key_Return);
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         QCOMPARE(fakes->messageBox.shown.first().text,
                  QStringLiteral("Are you sure you want to cancel the task?"));
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
     }
 
     void aHeldEnterPressesOnce()
     {
         chooseMessage();
-        w->CmdOK->setFocus(Qt::TabFocusReason);
-        QTest::keyPress(w->CmdOK, Qt::Key_Return);
+        w->okButton->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(w->okButton, Qt::Key_Return);
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(w->CmdOK, &repeat);
-        QTest::keyRelease(w->CmdOK, Qt::Key_Return);
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QApplication::sendEvent(w->okButton, &repeat);
+        QTest::keyRelease(w->okButton, Qt::Key_Return);
+        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
         QVERIFY(fakes->messageBox.shown.isEmpty());
     }
 
@@ -95,15 +95,15 @@ private slots:
             QCoreApplication::sendPostedEvents(target);
         };
         chooseMessage();
-        w->CmdOK->setFocus(Qt::TabFocusReason);
-        handOn(w->CmdOK);
-        QCOMPARE(w->CmdOK->text(), presses ? QStringLiteral("&Cancel") : QStringLiteral("&OK"));
+        w->okButton->setFocus(Qt::TabFocusReason);
+        handOn(w->okButton);
+        QCOMPARE(w->okButton->text(), presses ? QStringLiteral("&Cancel") : QStringLiteral("&OK"));
         if (!presses) {
-            w->CmdOK->click();
-            handOn(w->CmdOK);
+            w->okButton->click();
+            handOn(w->okButton);
             QVERIFY(fakes->messageBox.shown.isEmpty());
-            w->CmdExit->setFocus(Qt::TabFocusReason);
-            handOn(w->CmdExit);
+            w->exitButton->setFocus(Qt::TabFocusReason);
+            handOn(w->exitButton);
             QVERIFY(fakes->messageBox.shown.isEmpty());
             QCOMPARE(fakes->programEnd.ended, 0);
         }
@@ -111,19 +111,19 @@ private slots:
 
     void enterOnTheFocusedExitEnds()
     {
-        w->CmdExit->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w->CmdExit, Qt::Key_Return);
+        w->exitButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->exitButton, Qt::Key_Return);
         QTRY_COMPARE(fakes->programEnd.ended, 1);
     }
 
     void enterInTheMessageTextAddsALine()
     {
         chooseMessage();
-        w->TxtMText->setFocus(Qt::TabFocusReason);
-        w->TxtMText->moveCursor(QTextCursor::End);
-        QTest::keyClick(w->TxtMText, Qt::Key_Return);
-        QCOMPARE(w->TxtMText->toPlainText(), QStringLiteral("Tea\n"));
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        w->messageTextField->setFocus(Qt::TabFocusReason);
+        w->messageTextField->moveCursor(QTextCursor::End);
+        QTest::keyClick(w->messageTextField, Qt::Key_Return);
+        QCOMPARE(w->messageTextField->toPlainText(), QStringLiteral("Tea\n"));
+        QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
     }
 
     void buttonsAreDrawnAsBefore()

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // A window whose load step changes a control, so a fresh load is visible.
@@ -11,12 +13,12 @@ class ProbeForm : public Form {
     Q_OBJECT
 public:
     ProbeForm() : caption(new QLabel(QStringLiteral("layout"), this)) { ++constructed; }
-    void Form_Load() override
+    void load() override
     {
         ++loads;
         caption->setText(QStringLiteral("loaded"));
     }
-    void Form_Unload(bool &cancel) override { cancel = refuseUnload; }
+    void aboutToUnload(bool &cancel) override { cancel = refuseUnload; }
 
     QLabel *caption;
     static inline int constructed = 0;
@@ -28,44 +30,49 @@ public:
 
 class TestFormLifecycle : public QObject {
     Q_OBJECT
+    std::unique_ptr<FormSlot<ProbeForm>> slot;
+
 private slots:
     void init()
     {
-        DefaultInstance<ProbeForm>::unload();
+        if (slot)
+            slot->unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        slot = std::make_unique<FormSlot<ProbeForm>>([] { return new ProbeForm; });
         ProbeForm::constructed = ProbeForm::loads = 0;
         ProbeForm::refuseUnload = false;
     }
 
-    void visibilityQueryLoadsHiddenAndRunsLoadStep()
+    void loadKeepsHiddenAndRunsLoadStepOnce()
     {
-        QVERIFY(!DefaultInstance<ProbeForm>::loaded());
-        QCOMPARE(DefaultInstance<ProbeForm>::visible(), false);
-        ProbeForm *form = DefaultInstance<ProbeForm>::loaded();
-        QVERIFY(form);
+        QVERIFY(!slot->loaded());
+        QVERIFY(!slot->shown());
+        QVERIFY(!slot->loaded());  // asking whether it is shown loads nothing
+        ProbeForm *form = &slot->load();
         QVERIFY(!form->isVisible());
         QCOMPARE(ProbeForm::loads, 1);
         QCOMPARE(form->caption->text(), QStringLiteral("loaded"));
-        // A second query neither loads again nor shows.
-        QCOMPARE(DefaultInstance<ProbeForm>::visible(), false);
+        // A second load neither loads again nor shows.
+        QCOMPARE(&slot->load(), form);
         QCOMPARE(ProbeForm::loads, 1);
-        DefaultInstance<ProbeForm>::show();
-        QCOMPARE(DefaultInstance<ProbeForm>::visible(), true);
+        QVERIFY(!slot->shown());
+        slot->show();
+        QVERIFY(slot->shown());
         QCOMPARE(ProbeForm::constructed, 1);
     }
 
     void unloadThenLoadStartsFromTheLayout()
     {
-        ProbeForm &first = DefaultInstance<ProbeForm>::show();
+        ProbeForm &first = slot->show();
         first.caption->setText(QStringLiteral("changed at run time"));
         QPointer<ProbeForm> old(&first);
-        DefaultInstance<ProbeForm>::unload();
-        QVERIFY(!DefaultInstance<ProbeForm>::loaded());
+        slot->unload();
+        QVERIFY(!slot->loaded());
         QVERIFY(!first.isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
 
-        ProbeForm &second = DefaultInstance<ProbeForm>::load();
+        ProbeForm &second = slot->load();
         QCOMPARE(ProbeForm::constructed, 2);
         QCOMPARE(second.caption->text(), QStringLiteral("loaded"));
         QVERIFY(!second.isVisible());
@@ -73,28 +80,28 @@ private slots:
 
     void unloadOfAWindowNotLoadedDoesNothing()
     {
-        DefaultInstance<ProbeForm>::unload();
+        slot->unload();
         QCOMPARE(ProbeForm::constructed, 0);
-        QVERIFY(!DefaultInstance<ProbeForm>::loaded());
+        QVERIFY(!slot->loaded());
     }
 
     void cancelledUnloadKeepsTheWindow()
     {
-        ProbeForm &form = DefaultInstance<ProbeForm>::show();
+        ProbeForm &form = slot->show();
         ProbeForm::refuseUnload = true;
         QVERIFY(!form.close());
         QVERIFY(form.isVisible());
-        QCOMPARE(DefaultInstance<ProbeForm>::loaded(), &form);
+        QCOMPARE(slot->loaded(), &form);
     }
 
     void unloadFromItsOwnHandlerIsSafe()
     {
-        ProbeForm &form = DefaultInstance<ProbeForm>::show();
+        ProbeForm &form = slot->show();
         QTimer::singleShot(0, &form, [&form] {
             form.unload();
             form.caption->setText(QStringLiteral("still alive inside the handler"));
         });
-        QTRY_VERIFY(!DefaultInstance<ProbeForm>::loaded());
+        QTRY_VERIFY(!slot->loaded());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

@@ -1,4 +1,6 @@
-#include "FrmMain.h"
+#include "AboutWindows.h"
+#include "FakeServices.h"
+#include "MainWindow.h"
 #include "StylePictures.h"
 #include "WindowFont.h"
 
@@ -81,6 +83,9 @@ QImage drawn(QWidget &window)
 
 class TestStylePictures : public QObject {
     Q_OBJECT
+
+    FakeServices fakes;
+    AboutWindows aboutWindows {fakes.services()};
 private slots:
     void initTestCase()
     {
@@ -97,8 +102,8 @@ private slots:
     void mainWindowLoadsNoImagePlugin()
     {
         const int pngPages = codePagesMapped("libpng");
-        FrmMain window;
-        window.Form_Load();
+        MainWindow window(fakes.services(), aboutWindows);
+        window.load();
         (void)drawn(window);
         QCOMPARE(loadedImagePlugins(), QStringList());
         QCOMPARE(codePagesMapped("libpng"), pngPages);
@@ -108,8 +113,8 @@ private slots:
     void mainWindowDrawsWithoutPoolThreads()
     {
         QCOMPARE(poolThreads(), 0);
-        FrmMain window;
-        window.Form_Load();
+        MainWindow window(fakes.services(), aboutWindows);
+        window.load();
         (void)drawn(window);
         QCOMPARE(poolThreads(), 0);
     }
@@ -118,15 +123,15 @@ private slots:
     // plugins loaded and the pictures read as Qt reads them.
     void mainWindowLooksAsUnderTheWrappedStyle()
     {
-        FrmMain deferred;
-        deferred.Form_Load();
+        MainWindow deferred(fakes.services(), aboutWindows);
+        deferred.load();
         const QImage withDeferredPictures = drawn(deferred);
 
         const QString baseName = static_cast<QProxyStyle *>(QApplication::style())->baseStyle()->name();
         QApplication::setStyle(QStyleFactory::create(baseName));
         QPixmapCache::clear();
-        FrmMain plain;
-        plain.Form_Load();
+        MainWindow plain(fakes.services(), aboutWindows);
+        plain.load();
         const QImage asQtDrawsIt = drawn(plain);
         readStylePicturesWithoutPlugins();
 

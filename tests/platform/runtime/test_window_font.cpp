@@ -1,4 +1,6 @@
-#include "FrmMain.h"
+#include "AboutWindows.h"
+#include "FakeServices.h"
+#include "MainWindow.h"
 #include "WindowFont.h"
 
 #include <QApplication>
@@ -27,6 +29,9 @@ void recordMatches(QtMsgType type, const QMessageLogContext &context, const QStr
 
 class TestWindowFont : public QObject {
     Q_OBJECT
+
+    FakeServices fakes;
+    AboutWindows aboutWindows {fakes.services()};
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 
@@ -42,8 +47,8 @@ private slots:
         const QtMessageHandler before = qInstallMessageHandler(recordMatches);
         QString face;
         {
-            FrmMain window;
-            window.Form_Load();
+            MainWindow window(fakes.services(), aboutWindows);
+            window.load();
             (void)window.grab();
             face = QFontInfo(window.font()).family();
         }

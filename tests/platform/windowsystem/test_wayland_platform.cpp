@@ -67,8 +67,8 @@ private slots:
     void aboutWindowsAreTransientOnWayland()
     {
         TransientWindows transients(w, true);
-        frmAbout &about = DefaultInstance<frmAbout>::show();
-        FrmOrvik &card = DefaultInstance<FrmOrvik>::show();
+        AboutWindow &about = windows->showAbout();
+        AuthorCard &card = windows->showCard();
         QVERIFY(about.windowHandle() && card.windowHandle());
         QCOMPARE(about.windowHandle()->transientParent(), w->windowHandle());
         QCOMPARE(card.windowHandle()->transientParent(), w->windowHandle());
@@ -77,7 +77,7 @@ private slots:
     void aboutWindowsStandAloneElsewhere()
     {
         // The main window's own instance is off on this platform.
-        frmAbout &about = DefaultInstance<frmAbout>::show();
+        AboutWindow &about = windows->showAbout();
         QVERIFY(about.windowHandle());
         QCOMPARE(about.windowHandle()->transientParent(), nullptr);
     }

@@ -2,7 +2,7 @@
 #include "AutoSizeLabel.h"
 #include "FakeServices.h"
 #include "Form.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "Twips.h"
 
@@ -17,17 +17,17 @@
 class TestActionChooser : public QObject, protected MainWindowFixture {
     Q_OBJECT
 
-    ActionChooser &chooser() { return w->actionChooser(); }
+    ActionChooser &chooser() { return behaviour<ActionChooser>(); }
     // Runs the running animation to its end; returns the frame heights seen
     // and the window heights after each tick.
     QList<double> animate(QList<double> *windowHeights = nullptr)
     {
         QList<double> frames;
-        for (int guard = 0; guard < 100 && (w->Timer1->isActive() || w->Timer2->isActive()); ++guard) {
-            if (w->Timer1->isActive())
-                chooser().Timer1_Timer();
+        for (int guard = 0; guard < 100 && (timer("Timer1")->isActive() || timer("Timer2")->isActive()); ++guard) {
+            if (timer("Timer1")->isActive())
+                chooser().growStep();
             else
-                chooser().Timer2_Timer();
+                chooser().shrinkStep();
             frames << chooser().frameHeight();
             if (windowHeights)
                 *windowHeights << w->outerHeightTwips();
@@ -45,30 +45,30 @@ private slots:
 
     void startsInTheProgramLayout()
     {
-        QVERIFY(w->OpSP->isChecked());
-        QVERIFY(w->TxtPrg->isVisible() && w->CmdPrg->isVisible() && w->LblPrg->isVisible());
-        QVERIFY(!w->TxtMTitle->isVisible() && !w->TxtMText->isVisible());
-        QVERIFY(!w->CmdOK->isEnabled());
-        QCOMPARE(w->Frame1->height(), twips::toPx(2415));
-        QCOMPARE(w->Lbl->y(), twips::toPx(4380));
-        QCOMPARE(w->OpDM->y(), twips::toPx(1680));
+        QVERIFY(w->startProgramOption->isChecked());
+        QVERIFY(w->programField->isVisible() && w->browseButton->isVisible() && w->programLabel->isVisible());
+        QVERIFY(!w->messageTitleField->isVisible() && !w->messageTextField->isVisible());
+        QVERIFY(!w->okButton->isEnabled());
+        QCOMPARE(w->actionFrame->height(), twips::toPx(2415));
+        QCOMPARE(w->remainingTimeLine->y(), twips::toPx(4380));
+        QCOMPARE(w->showMessageOption->y(), twips::toPx(1680));
     }
 
     void layoutsSwitchAtOnceAndKeepWhatWasTyped()
     {
-        w->TxtPrg->setText(QStringLiteral("/usr/bin/true"));
-        w->OpDM->click();
-        QCOMPARE(w->OpDM->y(), twips::toPx(1080));
-        QCOMPARE(w->Lbl->y(), twips::toPx(5040));
-        QVERIFY(!w->TxtPrg->isVisible() && !w->CmdPrg->isVisible() && !w->LblPrg->isVisible());
-        QVERIFY(w->TxtMTitle->isVisible() && w->TxtMText->isVisible() && w->LblMTitle->isVisible()
-                && w->LblMText->isVisible());
-        w->TxtMText->setPlainText(QStringLiteral("hello"));
-        w->OpSP->click();
-        QCOMPARE(w->OpDM->y(), twips::toPx(1680));
-        QCOMPARE(w->Lbl->y(), twips::toPx(4380));
-        QCOMPARE(w->TxtPrg->text(), QStringLiteral("/usr/bin/true"));
-        QCOMPARE(w->TxtMText->toPlainText(), QStringLiteral("hello"));
+        w->programField->setText(QStringLiteral("/usr/bin/true"));
+        w->showMessageOption->click();
+        QCOMPARE(w->showMessageOption->y(), twips::toPx(1080));
+        QCOMPARE(w->remainingTimeLine->y(), twips::toPx(5040));
+        QVERIFY(!w->programField->isVisible() && !w->browseButton->isVisible() && !w->programLabel->isVisible());
+        QVERIFY(w->messageTitleField->isVisible() && w->messageTextField->isVisible() && w->messageTitleLabel->isVisible()
+                && w->messageTextLabel->isVisible());
+        w->messageTextField->setPlainText(QStringLiteral("hello"));
+        w->startProgramOption->click();
+        QCOMPARE(w->showMessageOption->y(), twips::toPx(1680));
+        QCOMPARE(w->remainingTimeLine->y(), twips::toPx(4380));
+        QCOMPARE(w->programField->text(), QStringLiteral("/usr/bin/true"));
+        QCOMPARE(w->messageTextField->toPlainText(), QStringLiteral("hello"));
     }
 
     void okRule()
@@ -79,19 +79,19 @@ private slots:
             bool okEnabled;
         };
         const QList<Step> steps {
-                {"one character in the program", [&] { QTest::keyClick(w->TxtPrg, Qt::Key_A); }, true},
-                {"deleted again", [&] { QTest::keyClick(w->TxtPrg, Qt::Key_Backspace); }, false},
-                {"blanks count as text", [&] { w->TxtPrg->setText(QStringLiteral("  ")); }, true},
-                {"message chosen, text empty", [&] { w->OpDM->click(); }, false},
-                {"title does not count", [&] { w->TxtMTitle->setText(QStringLiteral("T")); }, false},
-                {"message text typed", [&] { w->TxtMText->setPlainText(QStringLiteral("m")); }, true},
-                {"program chosen again: its path is there", [&] { w->OpSP->click(); }, true},
-                {"program emptied", [&] { w->TxtPrg->clear(); }, false},
-                {"message chosen again: its text is there", [&] { w->OpDM->click(); }, true},
+                {"one character in the program", [&] { QTest::keyClick(w->programField, Qt::Key_A); }, true},
+                {"deleted again", [&] { QTest::keyClick(w->programField, Qt::Key_Backspace); }, false},
+                {"blanks count as text", [&] { w->programField->setText(QStringLiteral("  ")); }, true},
+                {"message chosen, text empty", [&] { w->showMessageOption->click(); }, false},
+                {"title does not count", [&] { w->messageTitleField->setText(QStringLiteral("T")); }, false},
+                {"message text typed", [&] { w->messageTextField->setPlainText(QStringLiteral("m")); }, true},
+                {"program chosen again: its path is there", [&] { w->startProgramOption->click(); }, true},
+                {"program emptied", [&] { w->programField->clear(); }, false},
+                {"message chosen again: its text is there", [&] { w->showMessageOption->click(); }, true},
         };
         for (const Step &step : steps) {
             step.act();
-            QVERIFY2(w->CmdOK->isEnabled() == step.okEnabled, step.what);
+            QVERIFY2(w->okButton->isEnabled() == step.okEnabled, step.what);
         }
     }
 
@@ -99,17 +99,17 @@ private slots:
     // follows them on screen.
     void frameGrowsAndShrinksOnScreen()
     {
-        w->OpDM->click();
-        chooser().Timer1_Timer();
-        QCOMPARE(w->Frame1->height(), twips::toPx(2545));
+        w->showMessageOption->click();
+        chooser().growStep();
+        QCOMPARE(w->actionFrame->height(), twips::toPx(2545));
         animate();
-        QCOMPARE(w->Frame1->height(), twips::toPx(4215));
+        QCOMPARE(w->actionFrame->height(), twips::toPx(4215));
 
-        w->OpSP->click();
-        chooser().Timer2_Timer();
-        QCOMPARE(w->Frame1->height(), twips::toPx(4085));
+        w->startProgramOption->click();
+        chooser().shrinkStep();
+        QCOMPARE(w->actionFrame->height(), twips::toPx(4085));
         animate();
-        QCOMPARE(w->Frame1->height(), twips::toPx(2415));
+        QCOMPARE(w->actionFrame->height(), twips::toPx(2415));
     }
 
     void windowGrowsTo6620AndBackTo5920()
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(w->outerHeightTwips(), 5920.0);
         const int opened = w->height();
         const int frame = w->frameGeometry().height() - opened;
-        w->OpDM->click();
+        w->showMessageOption->click();
         QList<double> windowHeights;
         animate(&windowHeights);
         QCOMPARE(windowHeights.size(), 15);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(w->height(), opened + twips::toPx(700));
         QCOMPARE(w->frameGeometry().height(), opened + twips::toPx(700) + frame);
 
-        w->OpSP->click();
+        w->startProgramOption->click();
         windowHeights.clear();
         animate(&windowHeights);
         QCOMPARE(windowHeights[13], 5920.0);
@@ -143,35 +143,35 @@ private slots:
     void everyRoundTripEndsAtTheOpeningHeight()
     {
         const int opened = w->height();
-        const int client = w->clientArea()->height();
+        const int client = w->clientArea->height();
         const int grown = opened + twips::toPx(700);
         for (int round = 0; round < 4; ++round) {
-            w->OpDM->click();
+            w->showMessageOption->click();
             animate();
             QCOMPARE(w->height(), grown);
-            QCOMPARE(w->clientArea()->height(), client + twips::toPx(700));
-            w->OpSP->click();
+            QCOMPARE(w->clientArea->height(), client + twips::toPx(700));
+            w->startProgramOption->click();
             animate();
             QCOMPARE(w->height(), opened);
-            QCOMPARE(w->clientArea()->height(), client);
+            QCOMPARE(w->clientArea->height(), client);
         }
         // Switching back before an animation has ended.
         for (int ticks = 1; ticks < 15; ticks += 3) {
-            w->OpDM->click();
+            w->showMessageOption->click();
             for (int i = 0; i < ticks; ++i)
-                chooser().Timer1_Timer();
-            w->OpSP->click();
+                chooser().growStep();
+            w->startProgramOption->click();
             animate();
             QCOMPARE(w->height(), opened);
-            w->OpDM->click();
+            w->showMessageOption->click();
             animate();
-            w->OpSP->click();
+            w->startProgramOption->click();
             for (int i = 0; i < ticks; ++i)
-                chooser().Timer2_Timer();
-            w->OpDM->click();
+                chooser().shrinkStep();
+            w->showMessageOption->click();
             animate();
             QCOMPARE(w->height(), grown);
-            w->OpSP->click();
+            w->startProgramOption->click();
             animate();
             QCOMPARE(w->height(), opened);
         }
@@ -180,7 +180,7 @@ private slots:
     void theWindowStopsNearItsBound()
     {
         w->setOuterHeightTwips(6579);
-        w->OpDM->click();
+        w->showMessageOption->click();
         QList<double> windowHeights;
         animate(&windowHeights);
         QCOMPARE(windowHeights.last(), 6629.0);
@@ -188,30 +188,30 @@ private slots:
 
     void overlappingSwitchesSettleAtTheChosenHeight()
     {
-        w->OpDM->click();
+        w->showMessageOption->click();
         for (int i = 0; i < 5; ++i)
-            chooser().Timer1_Timer();
-        w->OpSP->click();
-        QVERIFY(!w->Timer1->isActive());
+            chooser().growStep();
+        w->startProgramOption->click();
+        QVERIFY(!timer("Timer1")->isActive());
         animate();
         QCOMPARE(chooser().frameHeight(), 2415.0);
 
-        w->OpDM->click();
-        chooser().Timer1_Timer();
-        w->OpSP->click();
-        chooser().Timer2_Timer();
-        w->OpDM->click();
-        QVERIFY(!w->Timer2->isActive());
+        w->showMessageOption->click();
+        chooser().growStep();
+        w->startProgramOption->click();
+        chooser().shrinkStep();
+        w->showMessageOption->click();
+        QVERIFY(!timer("Timer2")->isActive());
         animate();
         QCOMPARE(chooser().frameHeight(), 4215.0);
     }
 
     void animationTicksAtAFrameRate()
     {
-        QVERIFY(w->Timer1->interval() >= 10 && w->Timer1->interval() <= 20);
-        QVERIFY(w->Timer2->interval() >= 10 && w->Timer2->interval() <= 20);
-        w->OpDM->click();
-        QTRY_VERIFY(!w->Timer1->isActive());  // really runs to its end on its own
+        QVERIFY(timer("Timer1")->interval() >= 10 && timer("Timer1")->interval() <= 20);
+        QVERIFY(timer("Timer2")->interval() >= 10 && timer("Timer2")->interval() <= 20);
+        w->showMessageOption->click();
+        QTRY_VERIFY(!timer("Timer1")->isActive());  // really runs to its end on its own
         QCOMPARE(chooser().frameHeight(), 4215.0);
     }
 };

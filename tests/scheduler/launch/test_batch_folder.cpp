@@ -1,4 +1,5 @@
 #include "BatchFolder.h"
+#include "FileService.h"
 #include "RuntimeError.h"
 
 #include <QDir>
@@ -301,7 +302,8 @@ private slots:
         else
             qputenv("XDG_DATA_HOME",
                     QFile::encodeName(QString(dataHome).replace(QStringLiteral("<root>"), root->path())));
-        const BatchFolder::Places current = BatchFolder::current();
+        DiskFileService files;
+        const BatchFolder::Places current = BatchFolder::current(files);
         QCOMPARE(current.runtimeFolder, at(QStringLiteral("runtime")));
         QCOMPARE(current.dataFolder, at(expected));
         QCOMPARE(current.user, unsigned(::geteuid()));

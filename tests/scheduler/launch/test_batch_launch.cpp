@@ -2,7 +2,7 @@
 #include "Countdown.h"
 #include "FakeServices.h"
 #include "Form.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "PeriodField.h"
 
@@ -42,22 +42,20 @@ QByteArray bytesOf(const QString &path)
 
 }  // namespace
 
-class TestBatchLaunch : public QObject {
+class TestBatchLaunch : public QObject, public MainWindowFixture {
     Q_OBJECT
-    FakeServices *fakes = nullptr;
     QTemporaryDir *folder = nullptr;
-    FrmMain *w = nullptr;
 
     QString batchFile() const { return folder->filePath(QStringLiteral("AppFile.bat")); }
 
     void startProgramTask(const QString &program)
     {
-        w->OpSP->setChecked(true);
-        w->TxtPrg->setText(program);
-        for (PeriodField *field : w->Txt1)
+        w->startProgramOption->setChecked(true);
+        w->programField->setText(program);
+        for (PeriodField *field : w->periodFields)
             field->setText(QStringLiteral("00"));
-        w->CmdOK->click();
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        w->okButton->click();
+        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
     }
 
 private slots:
@@ -65,31 +63,29 @@ private slots:
     {
         folder = new QTemporaryDir;
         QVERIFY(folder->isValid());
-        fakes = new FakeServices;
+        openMainWindow(false);
         fakes->files.folder = folder->path();
-        w = &DefaultInstance<FrmMain>::load();
     }
     void cleanup()
     {
-        unloadAllForms(*fakes);
-        delete fakes;
+        closeMainWindow();
         QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         delete folder;
     }
 
     void launchWritesQuotedLineRunsItHiddenThenTimer3EmptiesIt()
     {
-        QVERIFY(!w->Timer3->isActive());
-        QCOMPARE(w->Timer3->interval(), 1000);
+        QVERIFY(!timer("Timer3")->isActive());
+        QCOMPARE(timer("Timer3")->interval(), 1000);
 
-        w->launcher().launch(QStringLiteral("C:\\Program Files\\Tool\\tool.exe"));
+        behaviour<BatchLauncher>().launch(QStringLiteral("C:\\Program Files\\Tool\\tool.exe"));
 
         const QByteArray expected("\x22"
                                   "C:\\Program Files\\Tool\\tool.exe"
                                   "\x22\x0D\x0A");
         QCOMPARE(expected.size(), 34);
         QCOMPARE(bytesOf(batchFile()), expected);
-        QVERIFY(w->Timer3->isActive());
+        QVERIFY(timer("Timer3")->isActive());
 
         QCOMPARE(fakes->processes.started.size(), 1);
         const FakeProcesses::Start run = fakes->processes.started.first();
@@ -104,19 +100,19 @@ private slots:
         QCOMPARE(run.workingFolder, folder->path());
         QCOMPARE(run.mode, WindowMode::Hidden);
 
-        w->launcher().Timer3_Timer();
+        behaviour<BatchLauncher>().emptyBatchFile();
         QCOMPARE(bytesOf(batchFile()), kLineEnd);
-        QVERIFY(!w->Timer3->isActive());
+        QVERIFY(!timer("Timer3")->isActive());
         QCOMPARE(fakes->processes.started.size(), 1);
         QVERIFY(QFile::exists(batchFile()));
     }
 
     void timer3TimeoutEmptiesTheFile()
     {
-        w->launcher().launch(QStringLiteral("/opt/tool"));
-        w->Timer3->setInterval(10);  // the wiring, not the second, is under test
+        behaviour<BatchLauncher>().launch(QStringLiteral("/opt/tool"));
+        timer("Timer3")->setInterval(10);  // the wiring, not the second, is under test
         QTRY_COMPARE_WITH_TIMEOUT(bytesOf(batchFile()), kLineEnd, 2000);
-        QVERIFY(!w->Timer3->isActive());
+        QVERIFY(!timer("Timer3")->isActive());
     }
 
     void everyWriteReplacesTheWholeFile()
@@ -126,17 +122,17 @@ private slots:
         old.write(QByteArray(300, 'z'));
         old.close();
 
-        w->launcher().launch(QStringLiteral("/usr/local/bin/a much longer program name"));
+        behaviour<BatchLauncher>().launch(QStringLiteral("/usr/local/bin/a much longer program name"));
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"/usr/local/bin/a much longer program name\"\r\n"));
-        w->launcher().launch(QStringLiteral("b"));
+        behaviour<BatchLauncher>().launch(QStringLiteral("b"));
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"b\"\r\n"));
         QCOMPARE(fakes->processes.started.size(), 2);
 
-        w->launcher().Timer3_Timer();
+        behaviour<BatchLauncher>().emptyBatchFile();
         QCOMPARE(bytesOf(batchFile()), kLineEnd);
-        w->launcher().launch(QStringLiteral("c"));
+        behaviour<BatchLauncher>().launch(QStringLiteral("c"));
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"c\"\r\n"));
-        QVERIFY(w->Timer3->isActive());
+        QVERIFY(timer("Timer3")->isActive());
     }
 
     void programTextIsWrittenAsIsInTheLocaleEncoding_data()
@@ -160,7 +156,7 @@ private slots:
         QFETCH(QByteArray, line);
         // UTF-8 is the locale's encoding on this platform.
         QCOMPARE(program.toLocal8Bit(), line);
-        w->launcher().launch(program);
+        behaviour<BatchLauncher>().launch(program);
         QCOMPARE(bytesOf(batchFile()), '"' + line + '"' + kLineEnd);
         QCOMPARE(QString::fromLocal8Bit(bytesOf(batchFile())).chopped(3).mid(1), program);
     }
@@ -203,14 +199,14 @@ private slots:
 
         startProgramTask(QStringLiteral("/opt/tool/run me"));
         for (int attempt = 1; attempt <= 2; ++attempt) {
-            w->countdown().Timer_Timer();
+            behaviour<TaskModel>().tick();
             QCOMPARE(fakes->messageBox.shown.size(), attempt);
             const MsgBoxRequest box = fakes->messageBox.shown.last();
             QCOMPARE(box.title, QStringLiteral("Error"));
             QVERIFY2(box.text.contains(mentions), qPrintable(box.text));
-            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
-            QVERIFY(w->Timer->isActive());
-            QVERIFY(!w->Timer3->isActive());
+            QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
+            QVERIFY(timer("Timer")->isActive());
+            QVERIFY(!timer("Timer3")->isActive());
             QVERIFY(fakes->processes.started.isEmpty());
             QCOMPARE(QFileInfo(batchFile()).isFile(), fileWritten);
         }
@@ -221,10 +217,10 @@ private slots:
         fakes->files.folder = realFolder;
         fakes->files.failWith.clear();
         fakes->processes.failWith.clear();
-        w->countdown().Timer_Timer();
+        behaviour<TaskModel>().tick();
         QCOMPARE(fakes->messageBox.shown.size(), 2);
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
-        QVERIFY(w->Timer3->isActive());
+        QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
+        QVERIFY(timer("Timer3")->isActive());
         QCOMPARE(fakes->processes.started.size(), 1);
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/tool/run me\"\r\n"));
     }
@@ -282,15 +278,15 @@ private slots:
         }
 
         startProgramTask(QStringLiteral("/opt/tool"));
-        w->countdown().Timer_Timer();
+        behaviour<TaskModel>().tick();
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         const MsgBoxRequest box = fakes->messageBox.shown.first();
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text,
                  QStringLiteral("Cannot write \"%1\": %2").arg(batchFile(), box.text.section(": ", 1)));
         QVERIFY2(box.text.contains(reason), qPrintable(box.text));
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
-        QVERIFY(!w->Timer3->isActive());
+        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
+        QVERIFY(!timer("Timer3")->isActive());
         QVERIFY(fakes->processes.started.isEmpty());
         QCOMPARE(bytesOf(target), precious);
         if (kind == "other owner")
@@ -298,7 +294,7 @@ private slots:
         QVERIFY(!QFileInfo(folder->filePath(QStringLiteral("nowhere"))).exists());
 
         // The emptying of a later launch leaves such a file alone as well.
-        w->launcher().Timer3_Timer();
+        behaviour<BatchLauncher>().emptyBatchFile();
         QCOMPARE(bytesOf(target), precious);
     }
 
@@ -314,18 +310,17 @@ private slots:
     void programPathWithALineBreakIsRefused()
     {
         QFETCH(QString, program);
-        w->launcher().Timer3_Timer();  // nothing launched yet: nothing to empty
+        behaviour<BatchLauncher>().emptyBatchFile();  // nothing launched yet: nothing to empty
         QVERIFY(!QFile::exists(batchFile()));
         startProgramTask(QStringLiteral("/opt/x"));
-        w->TxtPrg->blockSignals(true);  // set as a field that kept the break would hold it
-        w->TxtPrg->setText(program);
-        w->TxtPrg->blockSignals(false);
-        w->countdown().Timer_Timer();
+        // As a field that kept the break would hold it.
+        behaviour<TaskModel>().setProgram(program);
+        behaviour<TaskModel>().tick();
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         QCOMPARE(fakes->messageBox.shown.first().title, QStringLiteral("Error"));
         QVERIFY2(fakes->messageBox.shown.first().text.contains(QStringLiteral("line break")),
                  qPrintable(fakes->messageBox.shown.first().text));
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
         QVERIFY(!QFile::exists(batchFile()));
         QVERIFY(fakes->processes.started.isEmpty());
     }
@@ -344,12 +339,12 @@ private slots:
     {
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
-        w->TxtPrg->clear();
+        w->programField->clear();
         QGuiApplication::clipboard()->setText(pasted);
-        w->TxtPrg->paste();
-        QCOMPARE(w->TxtPrg->text(), kept);
-        w->TxtPrg->setText(pasted);
-        QCOMPARE(w->TxtPrg->text(), kept);
+        w->programField->paste();
+        QCOMPARE(w->programField->text(), kept);
+        w->programField->setText(pasted);
+        QCOMPARE(w->programField->text(), kept);
     }
 
     // The runner's word comes after the window went idle: one "Error" box
@@ -375,8 +370,8 @@ private slots:
         QFETCH(QString, box);
         fakes->processes.keepReport = true;
         startProgramTask(QStringLiteral("/nonexistent/tool"));
-        w->countdown().Timer_Timer();
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        behaviour<TaskModel>().tick();
+        QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
         QVERIFY(fakes->processes.report.isOpen());
         QCOMPARE(::write(fakes->processes.report.fd(), said.constData(), size_t(said.size())),
                  ssize_t(said.size()));
@@ -393,7 +388,7 @@ private slots:
         QCOMPARE(fakes->messageBox.shown.first().text, box);
         QTest::qWait(100);
         QCOMPARE(fakes->messageBox.shown.size(), 1);
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
     }
 
     // Someone else holds the batch file's lock (flock AppFile.bat sleep 40):
@@ -414,13 +409,13 @@ private slots:
         for (int tick = 1; tick <= 5; ++tick) {
             QElapsedTimer took;
             took.start();
-            w->countdown().Timer_Timer();
+            behaviour<TaskModel>().tick();
             QVERIFY2(took.elapsed() < 16,
                      qPrintable(QStringLiteral("tick %1 took %2 ms").arg(tick).arg(took.elapsed())));
-            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
-            QVERIFY(w->Timer->isActive());
+            QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
+            QVERIFY(timer("Timer")->isActive());
             QVERIFY(fakes->processes.started.isEmpty());
-            QCOMPARE(fakes->messageBox.shown.size(), tick < CountdownCore::kBusyTicksBeforeBox ? 0 : 1);
+            QCOMPARE(fakes->messageBox.shown.size(), tick < BatchLauncher::kBusyTriesBeforeReport ? 0 : 1);
         }
         QCOMPARE(fakes->messageBox.shown.first().title, QStringLiteral("Error"));
         QCOMPARE(fakes->messageBox.shown.first().text,
@@ -428,8 +423,8 @@ private slots:
         QCOMPARE(bytesOf(batchFile()), kLineEnd);
 
         ::close(held);
-        w->countdown().Timer_Timer();
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
+        behaviour<TaskModel>().tick();
+        QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
         QCOMPARE(fakes->processes.started.size(), 1);
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/tool\"\r\n"));
     }
@@ -454,23 +449,23 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, paste);
         QFETCH(bool, refused);
-        w->OpSP->setChecked(true);
-        w->TxtPrg->clear();
+        w->startProgramOption->setChecked(true);
+        w->programField->clear();
         if (paste) {
             QGuiApplication::clipboard()->setText(path);
-            w->TxtPrg->paste();
+            w->programField->paste();
         } else {
-            w->TxtPrg->setText(path);
+            w->programField->setText(path);
         }
-        QVERIFY(w->CmdOK->isEnabled());
-        w->CmdOK->click();
+        QVERIFY(w->okButton->isEnabled());
+        w->okButton->click();
         if (!refused) {
-            QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+            QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
             QVERIFY(fakes->messageBox.shown.isEmpty());
             return;
         }
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&OK"));
-        QVERIFY(!w->Timer->isActive());
+        QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
+        QVERIFY(!timer("Timer")->isActive());
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         const MsgBoxRequest box = fakes->messageBox.shown.first();
         QCOMPARE(box.title, QStringLiteral("Error"));
@@ -486,7 +481,7 @@ private slots:
         const QString path =
                 QStringLiteral("/opt/start/") + QString(4000, u'x') + QStringLiteral("/tool name");
         startProgramTask(QStringLiteral("/opt/x"));
-        w->countdown().reportLaunchFailure(
+        behaviour<TaskModel>().reportLaunchFailure(
                 QStringLiteral("Cannot start \"%1\": File name too long").arg(path));
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         const QString text = fakes->messageBox.shown.first().text;
@@ -531,7 +526,7 @@ private slots:
 
         const QString program = QStringLiteral("/opt/") + QString(pathLength, u'p');
         startProgramTask(program);
-        w->countdown().Timer_Timer();
+        behaviour<TaskModel>().tick();
         if (fits) {
             QVERIFY(fakes->messageBox.shown.isEmpty());
             QCOMPARE(bytesOf(batch), '"' + program.toLocal8Bit() + '"' + kLineEnd);
@@ -540,7 +535,7 @@ private slots:
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         QVERIFY2(fakes->messageBox.shown.first().text.endsWith(QStringLiteral("No space left on device")),
                  qPrintable(fakes->messageBox.shown.first().text));
-        QCOMPARE(w->CmdOK->text(), QStringLiteral("&Cancel"));
+        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
         QCOMPARE(bytesOf(batch), kLineEnd);
         QVERIFY(fakes->processes.started.isEmpty());
     }
@@ -549,31 +544,31 @@ private slots:
     // this launch's to empty.
     void emptyingLeavesAnotherLaunchsLine()
     {
-        w->launcher().launch(QStringLiteral("/opt/mine"));
+        behaviour<BatchLauncher>().launch(QStringLiteral("/opt/mine"));
         QFile other(batchFile());
         QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
         other.write("\"/opt/theirs\"\r\n");
         other.close();
-        w->launcher().Timer3_Timer();
+        behaviour<BatchLauncher>().emptyBatchFile();
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/theirs\"\r\n"));
-        QVERIFY(!w->Timer3->isActive());
+        QVERIFY(!timer("Timer3")->isActive());
     }
 
     // While a runner still holds the file's lock, it has not read its line:
     // the emptying waits a tick, and empties once the lock is gone.
     void emptyingWaitsWhileTheFileIsLocked()
     {
-        w->launcher().launch(QStringLiteral("/opt/mine"));
+        behaviour<BatchLauncher>().launch(QStringLiteral("/opt/mine"));
         const int held = ::open(QFile::encodeName(batchFile()).constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(held >= 0);
         QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
-        w->launcher().Timer3_Timer();
+        behaviour<BatchLauncher>().emptyBatchFile();
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/mine\"\r\n"));
-        QVERIFY(w->Timer3->isActive());
+        QVERIFY(timer("Timer3")->isActive());
         ::close(held);
-        w->launcher().Timer3_Timer();
+        behaviour<BatchLauncher>().emptyBatchFile();
         QCOMPARE(bytesOf(batchFile()), kLineEnd);
-        QVERIFY(!w->Timer3->isActive());
+        QVERIFY(!timer("Timer3")->isActive());
     }
 
     // A system-wide install: the file goes into this user's own folder, and
@@ -589,10 +584,10 @@ private slots:
         QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
         const QString batch = runtime.filePath(QStringLiteral("orvik-task-scheduler/AppFile.bat"));
 
-        w->launcher().launch(QStringLiteral("/opt/tool"));
+        behaviour<BatchLauncher>().launch(QStringLiteral("/opt/tool"));
         const QByteArray written = bytesOf(batch);
         const QList<FakeProcesses::Start> started = fakes->processes.started;
-        w->launcher().Timer3_Timer();
+        behaviour<BatchLauncher>().emptyBatchFile();
         const QByteArray emptied = bytesOf(batch);
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
 
@@ -606,10 +601,10 @@ private slots:
 
     void failedEmptyingLeavesTimer3Stopped()
     {
-        w->launcher().launch(QStringLiteral("/opt/tool"));
+        behaviour<BatchLauncher>().launch(QStringLiteral("/opt/tool"));
         fakes->files.failWith = QStringLiteral("Permission denied");
-        w->launcher().Timer3_Timer();
-        QVERIFY(!w->Timer3->isActive());
+        behaviour<BatchLauncher>().emptyBatchFile();
+        QVERIFY(!timer("Timer3")->isActive());
         QCOMPARE(bytesOf(batchFile()), QByteArray("\"/opt/tool\"\r\n"));
         QVERIFY(fakes->messageBox.shown.isEmpty());
     }

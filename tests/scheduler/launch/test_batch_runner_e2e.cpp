@@ -93,6 +93,12 @@ QList<int> zombieChildren()
     return zombies;
 }
 
+// The timer that empties the batch file a second after a launch.
+QTimer &emptyingTimer(BatchLauncher &launcher)
+{
+    return *launcher.findChild<QTimer *>(QStringLiteral("Timer3"));
+}
+
 }  // namespace
 
 class TestBatchRunnerE2E : public QObject {
@@ -102,7 +108,6 @@ class TestBatchRunnerE2E : public QObject {
     QString realProgramFolder;  // as the runner's getcwd() reports it
     std::unique_ptr<FakeServices> fakes;
     DetachedProcessStarter realProcesses;
-    QTimer timer3;
     std::unique_ptr<BatchLauncher> launcher;
     QByteArray savedPath;
 
@@ -118,10 +123,7 @@ private slots:
 
         fakes = std::make_unique<FakeServices>();
         fakes->files.folder = programFolder;
-        services().processes = &realProcesses;
-        timer3.stop();
-        timer3.setInterval(1000);
-        launcher = std::make_unique<BatchLauncher>(&timer3);
+        launcher = std::make_unique<BatchLauncher>(fakes->files, realProcesses);
         savedPath = qgetenv("PATH");
     }
     void cleanup()
@@ -165,7 +167,7 @@ private slots:
         const QSet<QString> before = everythingUnder(root->path());
 
         launcher->launch(relative ? name : program);
-        QVERIFY(timer3.isActive());
+        QVERIFY(emptyingTimer(*launcher).isActive());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + QStringLiteral(".ran")), 5000);
 
         const QByteArray startedAs = (relative ? realProgramFolder + u'/' + name : program).toLocal8Bit();
@@ -182,7 +184,7 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("x")));
         QCOMPARE(zombieChildren(), QList<int>());
 
-        launcher->Timer3_Timer();
+        launcher->emptyBatchFile();
         QFile batch(programFolder + QStringLiteral("/AppFile.bat"));
         QVERIFY(batch.open(QIODevice::ReadOnly));
         QCOMPARE(batch.readAll(), QByteArray("\r\n"));
@@ -246,7 +248,7 @@ private slots:
             QVERIFY2(error.description().contains(runner), qPrintable(error.description()));
             QVERIFY2(error.description().contains(reason), qPrintable(error.description()));
         }
-        QVERIFY(!timer3.isActive());
+        QVERIFY(!emptyingTimer(*launcher).isActive());
     }
 
     // The runner on its own: a batch file that names no startable file makes
@@ -421,7 +423,7 @@ private slots:
         QSignalSpy failed(launcher.get(), &BatchLauncher::programFailed);
 
         launcher->launch(typed);
-        QVERIFY(timer3.isActive());
+        QVERIFY(emptyingTimer(*launcher).isActive());
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
         QCOMPARE(failed.first().first().toString(),
                  QStringLiteral("Cannot start \"%1\": %2").arg(typed, reason));
@@ -464,7 +466,7 @@ private slots:
             fakes->registry.setValue(
                     reg::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
                     QStringLiteral("PATH"), reg::TypeText, QFile::encodeName(program) + '\0');
-            SysInfoLauncher().StartSysInfo();
+            SysInfoLauncher(fakes->registry, fakes->files, realProcesses, fakes->messageBox).start();
         }
         const bool ran =
                 QTest::qWaitFor([&] { return QFile::exists(program + QStringLiteral(".ran")); }, 5000);
@@ -487,8 +489,8 @@ private slots:
         QVERIFY(copyBuilt(kRecorder, theirs, kExecutable));
         const QString written = root->filePath(QStringLiteral("written.bat"));
         const QString named = programFolder + QStringLiteral("/AppFile.bat");
-        FileHandle held = services().files->writeLockedTextFile(written, {u'"' + mine + u'"'});
-        services().files->writeTextFile(named, {u'"' + theirs + u'"'});
+        FileHandle held = fakes->files.writeLockedTextFile(written, {u'"' + mine + u'"'});
+        fakes->files.writeTextFile(named, {u'"' + theirs + u'"'});
 
         realProcesses.startInheriting(programFolder + u'/' + kRunner,
                                       {QStringLiteral("--batch-fd=%1").arg(held.fd()), named}, programFolder,
@@ -527,9 +529,7 @@ private slots:
     // neither emptying wipes the other's line.
     void twoLaunchesInOneFolderEachStartTheirOwn()
     {
-        QTimer otherTimer3;
-        otherTimer3.setInterval(1000);
-        BatchLauncher other(&otherTimer3);
+        BatchLauncher other(fakes->files, realProcesses);
         const QString first = programFolder + QStringLiteral("/first tool");
         const QString second = programFolder + QStringLiteral("/second tool");
         QVERIFY(copyBuilt(kRecorder, first, kExecutable));
@@ -544,14 +544,15 @@ private slots:
             // is told so at once and tries again, as its next tick would.
             for (;;) {
                 try {
-                    other.launch(second);
-                    break;
+                    if (other.launch(second) == ProgramLauncher::Outcome::Started)
+                        break;
                 } catch (const BusyError &) {
-                    QTest::qWait(5);
+                    // Named once the file has been held a few tries.
                 }
+                QTest::qWait(5);
             }
             // The first launch's emptying comes while the second's line is there.
-            launcher->Timer3_Timer();
+            launcher->emptyBatchFile();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first + QStringLiteral(".ran"))
                                              && QFile::exists(second + QStringLiteral(".ran")),
                                      5000);
@@ -562,7 +563,7 @@ private slots:
             QCOMPARE(content.readAll(), '"' + QFile::encodeName(second) + "\"\r\n");
             content.close();
             // A lock still held by the second runner makes its emptying wait a tick.
-            QTRY_VERIFY_WITH_TIMEOUT((other.Timer3_Timer(), !otherTimer3.isActive()), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT((other.emptyBatchFile(), !emptyingTimer(other).isActive()), 5000);
             QVERIFY(content.open(QIODevice::ReadOnly));
             QCOMPARE(content.readAll(), QByteArray("\r\n"));
         }

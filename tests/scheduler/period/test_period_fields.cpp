@@ -1,6 +1,6 @@
 #include "FakeServices.h"
 #include "Form.h"
-#include "FrmMain.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "PeriodField.h"
 #include "UpDown.h"
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, left);
         QFETCH(int, beeps);
-        PeriodField *field = w->Txt1[index];
+        PeriodField *field = w->periodFields[index];
         field->setText(before);
         field->setFocus(Qt::TabFocusReason);
         QCOMPARE(field->lineEdit()->selectedText(), before);
@@ -115,7 +115,7 @@ private slots:
         typeKeys(field, keys);
         QCOMPARE(field->text(), typed);
         QCOMPARE(fakes->beep.count, beeps);
-        w->CmdExit->setFocus(Qt::TabFocusReason);
+        w->exitButton->setFocus(Qt::TabFocusReason);
         QCOMPARE(field->text(), left);
     }
 
@@ -129,10 +129,10 @@ private slots:
     void entrySelectsTheWholeText()
     {
         QFETCH(int, how);
-        PeriodField *seconds = w->Txt1[2];
-        w->Txt1[1]->setFocus();
+        PeriodField *seconds = w->periodFields[2];
+        w->periodFields[1]->setFocus();
         if (how == 0)
-            QTest::keyClick(w->Txt1[1], Qt::Key_Tab);
+            QTest::keyClick(w->periodFields[1], Qt::Key_Tab);
         else if (how == 1)
             QTest::mouseClick(seconds, Qt::LeftButton, {}, QPoint(4, seconds->height() / 2));
         else
@@ -143,10 +143,10 @@ private slots:
 
     void pastedTextIsNotFiltered()
     {
-        PeriodField *seconds = w->Txt1[2];
+        PeriodField *seconds = w->periodFields[2];
         seconds->setFocus();
         seconds->setText(QStringLiteral("4x"));  // as a paste from the context menu leaves it
-        w->CmdExit->setFocus();
+        w->exitButton->setFocus();
         QCOMPARE(seconds->text(), QStringLiteral("4x"));
         QCOMPARE(fakes->beep.count, 0);
     }
@@ -173,10 +173,10 @@ private slots:
         QFETCH(QString, before);
         QFETCH(bool, up);
         QFETCH(QString, after);
-        w->Txt1[index]->setText(before);
-        QToolButton *arrow = up ? w->UD1[index]->upButton() : w->UD1[index]->downButton();
+        w->periodFields[index]->setText(before);
+        QToolButton *arrow = up ? w->periodArrows[index]->upButton() : w->periodArrows[index]->downButton();
         QTest::mouseClick(arrow, Qt::LeftButton);
-        QCOMPARE(w->Txt1[index]->text(), after);
+        QCOMPARE(w->periodFields[index]->text(), after);
     }
 
     // Up and Down in a field step it as its arrows do.
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(bool, up);
         QFETCH(QString, after);
-        PeriodField *field = w->Txt1[index];
+        PeriodField *field = w->periodFields[index];
         field->setText(before);
         field->setFocus(Qt::TabFocusReason);
         QStringList seen;
@@ -217,7 +217,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        PeriodField *seconds = w->Txt1[2];
+        PeriodField *seconds = w->periodFields[2];
         seconds->setFocus(Qt::TabFocusReason);
         if (key) {
             QTest::keyClick(seconds, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -233,18 +233,19 @@ private slots:
 
     void arrowKeysDoNothingInADisabledField()
     {
-        w->ED(false);
-        QTest::keyClick(w->Txt1[2], Qt::Key_Up);
-        QCOMPARE(w->Txt1[2]->text(), QStringLiteral("30"));
+        for (QWidget *field : w->periodFields)
+            field->setEnabled(false);
+        QTest::keyClick(w->periodFields[2], Qt::Key_Up);
+        QCOMPARE(w->periodFields[2]->text(), QStringLiteral("30"));
     }
 
     void spinWritesPlainDecimalBeforeItsChangeEvent()
     {
         QStringList seen;
-        connect(w->Txt1[2], &PeriodField::textChanged, this, [&seen](const QString &t) { seen << t; });
-        w->Txt1[2]->setText(QStringLiteral("08"));
+        connect(w->periodFields[2], &PeriodField::textChanged, this, [&seen](const QString &t) { seen << t; });
+        w->periodFields[2]->setText(QStringLiteral("08"));
         seen.clear();
-        w->UD1[2]->stepUp();
+        w->periodArrows[2]->stepUp();
         QCOMPARE(seen, (QStringList {QStringLiteral("9"), QStringLiteral("09")}));
     }
 };

@@ -1,0 +1,37 @@
+#include "MainWindowAccessibility.h"
+
+#include "Accessibility.h"
+#include "AutoSizeLabel.h"
+#include "PeriodField.h"
+#include "UpDown.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+void describeMainWindowForAccessibility(const MainWindowSpoken &form)
+{
+    accessibility::exposeFormsAsWindows();
+
+    // A field is named by the label in front of it.
+    for (AutoSizeLabel *label : form.clientArea->findChildren<AutoSizeLabel *>())
+        if (QWidget *field = label->buddy())
+            field->setAccessibleName(accessibility::spokenCaption(label->text()));
+
+    const QString units[3] = {QStringLiteral("Hours"), QStringLiteral("Minutes"), QStringLiteral("Seconds")};
+    for (int i = 0; i < 3; ++i) {
+        const QString field = accessibility::spokenCaption(form.periodLabels[i]->text());
+        form.periodFields[i]->setAccessibleDescription(units[i]);
+        form.periodArrows[i]->setAccessibleName(field + QStringLiteral(" arrows"));
+        form.periodArrows[i]->setAccessibleDescription(units[i]);
+        form.periodArrows[i]->upButton()->setAccessibleName(field + QStringLiteral(" up"));
+        form.periodArrows[i]->downButton()->setAccessibleName(field + QStringLiteral(" down"));
+        // Qt's spin-box accessibility gives the role, the value and the text.
+        accessibility::keepSelectionLossQuiet(form.periodFields[i]->lineEdit());
+    }
+
+    // The remaining-time line is the window's status bar: a screen reader's
+    // "read status bar" finds it and reads its text of the moment. It takes
+    // no focus and is no live region, so the ticks that change it pass in
+    // silence.
+    accessibility::exposeAsStatusBar(form.remainingTime);
+}
