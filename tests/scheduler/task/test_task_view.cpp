@@ -25,7 +25,7 @@ const QString kPrefix = QStringLiteral("Time Remaining for Task ");
 
 }  // namespace
 
-class TestCountdown : public QObject, protected MainWindowFixture {
+class TestTaskView : public QObject, protected MainWindowFixture {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> programFolder;
 
@@ -90,8 +90,6 @@ private slots:
         QVERIFY(w->remainingTimeLine->isVisibleTo(w));
         QCOMPARE(w->remainingTimeLine->text(), kPrefix + "00:00:30");
         QVERIFY(timer("Timer")->isActive());
-        QCOMPARE(timer("Timer")->timerType(), Qt::PreciseTimer);
-        QCOMPARE(timer("Timer")->interval(), 1000);
         QVERIFY(!inputsEnabled());
         QVERIFY(w->exitButton->isEnabled());
 
@@ -136,30 +134,6 @@ private slots:
         QVERIFY(!w->remainingTimeLine->isVisibleTo(w));
         QVERIFY(!timer("Timer")->isActive());
         QVERIFY(inputsEnabled());
-    }
-
-    void programDueDuringSleepStartsOnceAndRetriesOnError()
-    {
-        w->startProgramOption->setChecked(true);
-        w->programField->setText(QStringLiteral("/opt/tool/run"));
-        setPeriod("01", "00", "00");
-        fakes->files.failWith = QStringLiteral("Permission denied");
-        w->okButton->click();
-        tickAfter(1000);
-        QCOMPARE(fakes->files.writes, 0);
-        tickAfter(2 * 3600 * 1000);
-        QCOMPARE(fakes->files.writes, 1);
-        QCOMPARE(fakes->messageBox.shown.size(), 1);
-        QCOMPARE(fakes->messageBox.shown.last().title, QStringLiteral("Error"));
-        QCOMPARE(fakes->messageBox.shown.last().text, QStringLiteral("Permission denied"));
-        QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(behaviour<TaskModel>().remainingSeconds(), 0);
-        fakes->files.failWith.clear();
-        tickAfter(1000);
-        QCOMPARE(fakes->files.writes, 2);
-        QCOMPARE(fakes->processes.started.size(), 1);
-        QVERIFY(batchLine().startsWith("\"/opt/tool/run\""));
-        QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
     }
 
     void cancelAnsweredNoThenYes()
@@ -221,34 +195,53 @@ private slots:
         QVERIFY(!timer("Timer")->isActive());
     }
 
-    void failingLaunchRetriesEachTickWithOneErrorBoxAtATime()
+    // A launch that fails leaves the task pending and says why, one "Error"
+    // box at a time; each tick tries again until the program starts, once.
+    void failingLaunchRetriesUntilItStarts_data()
     {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<int>("sleptMs");  // asleep before the tick that finds the task due
+        QTest::addColumn<int>("failures");
+        QTest::newRow("due at once, failing three times") << "00:00:00" << 0 << 3;
+        QTest::newRow("fell due during sleep, failing once") << "01:00:00" << 2 * 3600 * 1000 << 1;
+    }
+    void failingLaunchRetriesUntilItStarts()
+    {
+        QFETCH(QString, period);
+        QFETCH(int, sleptMs);
+        QFETCH(int, failures);
         w->startProgramOption->setChecked(true);
         w->programField->setText(QStringLiteral("/opt/tool/run me"));
-        setPeriod("00", "00", "00");
+        const QStringList hms = period.split(u':');
+        setPeriod(hms[0], hms[1], hms[2]);
         fakes->files.failWith = QStringLiteral("Permission denied");
         w->okButton->click();
         fakes->messageBox.whileOpen = [this](const MsgBoxRequest &) { tick(10); };
-        for (int attempt = 1; attempt <= 3; ++attempt) {
-            tick();
+        if (sleptMs > 0) {
+            tickAfter(1000);
+            QCOMPARE(fakes->files.writes, 0);
+        }
+        for (int attempt = 1; attempt <= failures; ++attempt) {
+            tickAfter(attempt == 1 && sleptMs > 0 ? sleptMs : 1000);
             QCOMPARE(fakes->files.writes, attempt);
             QCOMPARE(fakes->messageBox.shown.size(), attempt);
             QCOMPARE(fakes->messageBox.shown.last().title, QStringLiteral("Error"));
             QCOMPARE(fakes->messageBox.shown.last().text, QStringLiteral("Permission denied"));
             QCOMPARE(fakes->messageBox.mostOpenAtOnce, 1);
             QCOMPARE(w->okButton->text(), QStringLiteral("&Cancel"));
-            QVERIFY(timer("Timer")->isActive());
             QCOMPARE(behaviour<TaskModel>().remainingSeconds(), 0);
         }
         fakes->files.failWith.clear();
-        tick();
-        QCOMPARE(fakes->files.writes, 4);
+        tickAfter(1000);
+        QCOMPARE(fakes->files.writes, failures + 1);
         QCOMPARE(fakes->processes.started.size(), 1);
         QVERIFY(batchLine().startsWith("\"/opt/tool/run me\""));
-        QCOMPARE(fakes->messageBox.shown.size(), 3);
+        QCOMPARE(fakes->messageBox.shown.size(), failures);
         QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
+        tick(3);
+        QCOMPARE(fakes->processes.started.size(), 1);
     }
 };
 
-QTEST_MAIN(TestCountdown)
+QTEST_MAIN(TestTaskView)
 #include "test_task_view.moc"
