@@ -1,5 +1,6 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64, posix threads (the
-# flavour Qt for Windows is built with by scripts/qt-windows.sh).
+# flavour Qt for Windows is built with by scripts/qt-windows.sh). Used by the
+# windows preset, the Windows program tier and the Windows tier's own build.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
