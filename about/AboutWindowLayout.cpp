@@ -1,6 +1,7 @@
 #include "AboutWindowLayout.h"
 
 #include "ContactDetails.h"
+#include "OrvikVersion.h"
 
 const QList<ControlSpec> &aboutWindowLayout()
 {
@@ -26,7 +27,7 @@ const QList<ControlSpec> &aboutWindowLayout()
              "of your choice when the time is up.",
              1995, 1900, 6450, 480, -1},
             {"lblTitle", K::Label, "", "Orvik Task Scheduler", 1995, 255, 4050, 480, -1},
-            {"lblVersion", K::Label, "", "Version 1.0.0  (11 June 2014)", 1995, 1395, 2670, 240, -1},
+            {"lblVersion", K::Label, "", "Version " ORVIK_VERSION "  (" ORVIK_RELEASE_DAY ")", 1995, 1395, 2670, 240, -1},
             {"lblDisclaimer", K::WrappedLabel, "",
              "Warning: this program is provided as is && without warranty of any kind. "
              "Use it at your own risk.",

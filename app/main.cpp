@@ -1,6 +1,7 @@
 #include "AboutWindows.h"
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "OrvikVersion.h"
 #include "PixelTransfer.h"
 #include "PlatformChoice.h"
 #include "ProgramExit.h"
@@ -17,7 +18,7 @@
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Orvik Task Scheduler"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVIK_VERSION));
     // The menu entry's name, so that Wayland and software centres match the
     // window to it.
     QApplication::setDesktopFileName(QStringLiteral(ORVIK_APP_ID));

@@ -1,11 +1,19 @@
-# cmake -DSOURCE_DIR=<source> -DAPP_ID=<menu entry name> -P test_metadata.cmake
+# cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<build> -DAPP_ID=<menu entry name>
+#       -DVERSION=<project version> -P test_metadata.cmake
 # The menu entry and the AppStream metadata pass their validators, and name
-# each other.
+# each other; the Debian changelog's newest entry is this version.
 cmake_minimum_required(VERSION 3.25)
 
 set(desktop "${SOURCE_DIR}/packaging/${APP_ID}.desktop")
-set(metainfo "${SOURCE_DIR}/packaging/${APP_ID}.metainfo.xml")
+set(metainfo "${BUILD_DIR}/packaging/${APP_ID}.metainfo.xml")
 set(failures "")
+
+# The changelog is history, written by hand: a new version needs its entry.
+file(STRINGS "${SOURCE_DIR}/packaging/changelog" top LIMIT_COUNT 1)
+string(REPLACE "." "\\." version_pattern "${VERSION}")
+if(NOT top MATCHES "^orvik-task-scheduler \\(${version_pattern}\\) ")
+  message(FATAL_ERROR "packaging/changelog begins with \"${top}\": add an entry for version ${VERSION}")
+endif()
 
 find_program(desktop_validate desktop-file-validate)
 find_program(appstreamcli appstreamcli)

@@ -30,32 +30,31 @@ orvik_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures the build folder and builds the targets named, or everything.
+# Configures the build folder as the default preset of CMakePresets.json does
+# (build/ unless ORVIK_BUILD_DIR names another) and builds the targets named,
+# or everything.
 orvik_build() {
   local root build targets=()
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   build="${ORVIK_BUILD_DIR:-$root/build}"
   [ $# -gt 0 ] && targets=(--target "$@")
   # Each step returns on failure itself: a tier calls this where set -e is off.
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || return 1
+  (cd "$root" && cmake --preset default -B "$build") || return 1
   cmake --build "$build" --parallel "$(nproc)" "${targets[@]}" || return 1
   ORVIK_BUILD="$build"
 }
 
 # The unit tier and the batch runner's tests again, under AddressSanitizer and
-# UndefinedBehaviorSanitizer, in a build folder of their own.
+# UndefinedBehaviorSanitizer: the sanitize preset, in build-sanitize/ unless
+# ORVIK_SANITIZE_BUILD_DIR names another. The tests' sanitizer options come
+# with the build.
 orvik_build_sanitized() {
   local root build
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   build="${ORVIK_SANITIZE_BUILD_DIR:-$root/build-sanitize}"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVIK_SANITIZE=ON >/dev/null || return 1
+  (cd "$root" && cmake --preset sanitize -B "$build") || return 1
   cmake --build "$build" --parallel "$(nproc)" --target orvik_unit_tier || return 1
   ORVIK_SANITIZE_BUILD="$build"
-  # Leaks are looked for when each test ends; a leak fails it. The program
-  # itself ends through _Exit, where no leak check runs, but the unit tier
-  # never ends it for real.
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 }
 
 # Qt for Windows for the Windows program tier (tests/windows/program_tier.py):

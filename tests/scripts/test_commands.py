@@ -94,6 +94,16 @@ def built_targets(calls):
     return found
 
 
+def configure_presets(calls):
+    """The preset each configuring cmake call names, None for one without."""
+    found = []
+    for call in calls:
+        words = call.split()
+        if words[0] == "cmake" and "--build" not in words:
+            found.append(words[words.index("--preset") + 1] if "--preset" in words else None)
+    return found
+
+
 def case_run_builds_only_the_program(args, work):
     stand_ins = StandIns(work)
     # The program the script starts at the end, after its build.
@@ -106,6 +116,10 @@ def case_run_builds_only_the_program(args, work):
     if not check(len(builds) == 1, "run.sh built %d times: %s" % (len(builds), stand_ins.calls())):
         return
     check(any(c.startswith("program started") for c in stand_ins.calls()), "run.sh did not start the program")
+    # Configured as `cmake --preset default` configures it, so that the
+    # presets give users what the scripts build.
+    check(configure_presets(stand_ins.calls()) == ["default"],
+          "run.sh configured with presets %s, not once with default" % configure_presets(stand_ins.calls()))
 
     targets = builds[0] or ["all"]
     commands = subprocess.run(["ninja", "-C", args.build, "-t", "commands"] + targets,
@@ -149,6 +163,8 @@ def case_test_passes_when_all_pass(args, work):
     stand_ins = StandIns(work)
     status, _ = run_script(args, work, stand_ins, "test.sh")
     check(status == 0, "test.sh failed with every tier passing")
+    check(configure_presets(stand_ins.calls()) == ["default", "sanitize"],
+          "test.sh configured with presets %s, not default and sanitize" % configure_presets(stand_ins.calls()))
 
 
 def case_xvfb_failure_explained(args, work):

@@ -163,18 +163,13 @@ def build(args, layout):
                           ("makensis", "nsis")):
         if not first_program(tool):
             missing(f"{tool} ({package})")
-    configure = ["cmake", "-S", args.source, "-B", layout.tree, "-G", "Ninja",
-                 "-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(args.source, "packaging", "windows", "mingw-w64.cmake"),
-                 "-DCMAKE_PREFIX_PATH=" + qt,
-                 "-DQT_HOST_PATH=/usr",
-                 "-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake",
-                 "-DCMAKE_BUILD_TYPE=Release",
-                 # The unit tier runs on Linux; here the program is what counts.
-                 "-DBUILD_TESTING=OFF"]
+    # The windows preset, as a user makes the packages (README), in the
+    # tier's own folder; it takes Qt for Windows from ORVIK_QT_WINDOWS.
+    configure = ["cmake", "--preset", "windows", "-B", layout.tree]
     if shutil.which("ccache"):
         configure.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
     started = time.monotonic()
-    if run(configure) != 0:
+    if run(configure, env=dict(os.environ, ORVIK_QT_WINDOWS=qt), cwd=args.source) != 0:
         return 1
     if run(["nice", "-n", "19", "cmake", "--build", layout.tree, "--parallel", str(os.cpu_count() or 2)],
            timeout=1800) != 0:

@@ -1,4 +1,4 @@
-// The version block that windres made of app/orvik.rc, read back from this
+// The version block that windres made of app/orvik.rc.in, read back from this
 // program's own file through the version functions, as Explorer shows it.
 
 #include "check.h"

@@ -2,7 +2,10 @@
 """The Windows tier: builds the program's Windows backends with mingw-w64 and
 runs their tests under Wine, in a Wine prefix inside the build folder.
 
-  wine_tier.py --source SRC --build DIR build         cross-build the test programs
+  wine_tier.py --source SRC --build DIR build --resource-script RC
+                                                      cross-build the test programs; RC is
+                                                      the program's resource script as the
+                                                      main build made it
   wine_tier.py --source SRC --build DIR prefix        create the prefix once, start its server
   wine_tier.py --source SRC --build DIR run NAME [--setup BAT] [--lang LOCALE]
   wine_tier.py --source SRC --build DIR stop          end the prefix's server
@@ -102,9 +105,9 @@ def build(args):
     tree = os.path.join(args.build, "mingw")
     configure = ["cmake", "-S", os.path.join(args.source, "tests", "windows", "mingw"), "-B", tree,
                  "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
-                 "-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(args.source, "tests", "windows", "mingw",
-                                                          "toolchain.cmake"),
+                 "-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(args.source, "cmake", "mingw-w64.cmake"),
                  "-DORVIK_SOURCE_DIR=" + args.source,
+                 "-DORVIK_RESOURCE_SCRIPT=" + args.resource_script,
                  "-DORVIK_WINDOWS_BIN=" + os.path.join(args.build, "bin")]
     if shutil.which("ccache"):
         configure.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
@@ -182,7 +185,7 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--build", required=True)
     steps = parser.add_subparsers(dest="step", required=True)
-    steps.add_parser("build")
+    steps.add_parser("build").add_argument("--resource-script", required=True)
     steps.add_parser("prefix")
     test = steps.add_parser("run")
     test.add_argument("name")

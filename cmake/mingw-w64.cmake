@@ -1,5 +1,9 @@
 # Cross build for 64-bit Windows with Debian's mingw-w64, posix threads (the
-# flavour Qt for Windows is built with by scripts/qt-windows.sh).
+# flavour Qt for Windows is built with by scripts/qt-windows.sh). Used by the
+# windows preset, the Windows program tier and the Windows tier's own build.
+# scripts/qt-windows.sh still writes the same settings for Qt's own build,
+# with packages looked for in the mingw root only: its whole text is the key
+# of the cached Qt, so it moves to this file with its next change of recipe.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
