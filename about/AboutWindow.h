@@ -26,8 +26,6 @@ public:
 
     void load() override;
 
-    LogoBounce &bounce() { return *bounce_; }
-
     // The controls; each keeps its layout name as its object name.
     QLabel *logo = nullptr;
     QPushButton *okButton, *sysInfoButton;

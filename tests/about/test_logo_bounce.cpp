@@ -20,7 +20,7 @@ int logoTop(AboutWindow &form)
 void tick(AboutWindow &form, int times = 1)
 {
     for (int i = 0; i < times; ++i)
-        form.bounce().tick();
+        bounceOf(form).tick();
 }
 
 bool anyTimerRunning(QObject *form)
@@ -44,35 +44,35 @@ private slots:
     void firstTickAndBothTurns()
     {
         AboutWindow &form = windows->loadAbout();
-        QCOMPARE(form.bounce().top(), 500.0f);
-        QVERIFY(form.bounce().movingDown);
+        QCOMPARE(bounceOf(form).top(), 500.0f);
+        QVERIFY(bounceOf(form).movingDown);
         QCOMPARE(form.logo->y(), twips::toPx(500));
 
         tick(form);
-        QCOMPARE(form.bounce().top(), 510.0f);
+        QCOMPARE(bounceOf(form).top(), 510.0f);
         QCOMPARE(form.logo->y(), twips::toPx(510));
 
         tick(form, 423);
-        QCOMPARE(form.bounce().top(), 4740.0f);
-        QVERIFY(form.bounce().movingDown);
+        QCOMPARE(bounceOf(form).top(), 4740.0f);
+        QVERIFY(bounceOf(form).movingDown);
         tick(form);
-        QCOMPARE(form.bounce().top(), 4750.0f);
-        QVERIFY(!form.bounce().movingDown);
+        QCOMPARE(bounceOf(form).top(), 4750.0f);
+        QVERIFY(!bounceOf(form).movingDown);
         // The logo stays inside the window and on the green band.
         QVERIFY(form.logo->geometry().bottom() < form.height());
         QCOMPARE(form.logo->x(), twips::toPx(150));
         tick(form);
-        QCOMPARE(form.bounce().top(), 4740.0f);
+        QCOMPARE(bounceOf(form).top(), 4740.0f);
         QCOMPARE(form.logo->y(), twips::toPx(4740));
 
         tick(form, 423);
-        QCOMPARE(form.bounce().top(), 510.0f);
-        QVERIFY(!form.bounce().movingDown);
+        QCOMPARE(bounceOf(form).top(), 510.0f);
+        QVERIFY(!bounceOf(form).movingDown);
         tick(form);
-        QCOMPARE(form.bounce().top(), 500.0f);
-        QVERIFY(form.bounce().movingDown);
+        QCOMPARE(bounceOf(form).top(), 500.0f);
+        QVERIFY(bounceOf(form).movingDown);
         tick(form);
-        QCOMPARE(form.bounce().top(), 510.0f);
+        QCOMPARE(bounceOf(form).top(), 510.0f);
         QCOMPARE(form.logo->x(), twips::toPx(150));
     }
 
@@ -80,7 +80,7 @@ private slots:
     {
         AboutWindow &loaded = windows->loadAbout();
         tick(loaded, 430);  // past the bottom turn: going up
-        QVERIFY(!loaded.bounce().movingDown);
+        QVERIFY(!bounceOf(loaded).movingDown);
         AboutWindow *form = showExposed(windows->showAbout());
         QVERIFY(form);
         QVERIFY(form->bounceTimer->isTicking());
@@ -88,21 +88,21 @@ private slots:
         pointerOver(form->logo);
         QVERIFY(!form->bounceTimer->isEnabled());
         QVERIFY(!anyTimerRunning(form));
-        const float stoppedAt = form->bounce().top();
+        const float stoppedAt = bounceOf(form).top();
 
         // Straight from the logo onto a label and a button: still stopped.
         pointerOver(form->facebookCaption);
         pointerOver(form->okButton);
         QVERIFY(!form->bounceTimer->isEnabled());
-        QCOMPARE(form->bounce().top(), stoppedAt);
+        QCOMPARE(bounceOf(form).top(), stoppedAt);
 
         pointerOverBackground(form);
         QVERIFY(form->bounceTimer->isEnabled());
         QVERIFY(form->bounceTimer->isTicking());
-        QVERIFY(!form->bounce().movingDown);
-        const float resumedFrom = form->bounce().top();
+        QVERIFY(!bounceOf(form).movingDown);
+        const float resumedFrom = bounceOf(form).top();
         tick(*form);
-        QCOMPARE(form->bounce().top(), resumedFrom - 10);
+        QCOMPARE(bounceOf(form).top(), resumedFrom - 10);
     }
 
     // The logo slides under a pointer that rests on the green band and stops
@@ -114,7 +114,7 @@ private slots:
         const QPoint resting(form->logo->geometry().center().x(), 300);
         QTest::mouseMove(form, resting);  // the background: the bounce goes on
         QVERIFY(form->bounceTimer->isEnabled());
-        QVERIFY(form->bounce().movingDown);
+        QVERIFY(bounceOf(form).movingDown);
 
         int ticks = 0;
         while (form->bounceTimer->isEnabled() && ticks < LogoBounce::kTicksPerRound) {
@@ -126,7 +126,7 @@ private slots:
         const QRect logo = form->logo->geometry();
         QVERIFY(logo.contains(resting));
         QCOMPARE(logo.bottom(), resting.y());  // the first step that reached the pointer
-        QVERIFY(form->bounce().movingDown);
+        QVERIFY(bounceOf(form).movingDown);
     }
 
     void shownAfterLoadingHiddenShowsWhereThePathLed_data()
@@ -159,9 +159,9 @@ private slots:
         now += hiddenMs;
         QVERIFY(!anyTimerRunning(form));
         form->show();
-        QCOMPARE(form->bounce().top(), float(top));
+        QCOMPARE(bounceOf(form).top(), float(top));
         QCOMPARE(logoTop(*form), qRound(twips::fromPx(twips::toPx(top))));
-        QCOMPARE(form->bounce().movingDown, movingDown);
+        QCOMPARE(bounceOf(form).movingDown, movingDown);
         QVERIFY(form->bounceTimer->isTicking());
     }
 
@@ -183,16 +183,16 @@ private slots:
         surfacing.activated(nullptr);
         now += hiddenMs;
         AboutWindow &form = windows->showAbout();
-        QCOMPARE(form.bounce().top(), float(top));
+        QCOMPARE(bounceOf(form).top(), float(top));
         QCOMPARE(logoTop(form), qRound(twips::fromPx(twips::toPx(top))));
-        QCOMPARE(form.bounce().movingDown, movingDown);
+        QCOMPARE(bounceOf(form).movingDown, movingDown);
         QVERIFY(form.bounceTimer->isTicking());
 
         // A window loaded afresh after this one starts from the layout.
         form.okButton->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         now += hiddenMs;
-        QCOMPARE(windows->showAbout().bounce().top(), 500.0f);
+        QCOMPARE(bounceOf(windows->showAbout()).top(), 500.0f);
     }
 
     void stoppedWhileShownStaysPutAcrossHiddenTime()
@@ -201,7 +201,7 @@ private slots:
         form.bounceTimer->setEnabled(false);
         now += 5000;
         form.show();
-        QCOMPARE(form.bounce().top(), 500.0f);
+        QCOMPARE(bounceOf(form).top(), 500.0f);
         QVERIFY(!anyTimerRunning(&form));
     }
 
@@ -229,8 +229,8 @@ private slots:
         first.bounceTimer->setEnabled(false);
         unloadAll();
         AboutWindow &second = windows->loadAbout();
-        QCOMPARE(second.bounce().top(), 500.0f);
-        QVERIFY(second.bounce().movingDown);
+        QCOMPARE(bounceOf(second).top(), 500.0f);
+        QVERIFY(bounceOf(second).movingDown);
         QVERIFY(second.bounceTimer->isEnabled());
         QCOMPARE(logoTop(second), qRound(twips::fromPx(twips::toPx(500))));
     }

@@ -6,6 +6,7 @@
 #include "AuthorCard.h"
 #include "FakeServices.h"
 #include "LayoutChecks.h"
+#include "LogoBounce.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -70,6 +71,16 @@ inline QColor textColour(const QWidget *label)
 }
 
 using layoutchecks::inTwips;
+
+// The About window's logo bounce.
+inline LogoBounce &bounceOf(QWidget &window)
+{
+    return *window.findChild<LogoBounce *>();
+}
+inline LogoBounce &bounceOf(QWidget *window)
+{
+    return bounceOf(*window);
+}
 
 // Doubles for every service, and the two windows made with them.
 class Fixture {
