@@ -1,5 +1,6 @@
 #include "ProcessStarter.h"
 
+#include "Descriptors.h"
 #include "RuntimeError.h"
 
 #include <QFile>
@@ -11,12 +12,8 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#if __has_include(<linux/close_range.h>)
-#include <linux/close_range.h>
 
 extern char **environ;
 
@@ -25,17 +22,6 @@ namespace {
 void writeErrno(int fd, int error)
 {
     while (::write(fd, &error, sizeof error) < 0 && errno == EINTR) { }
-}
-
-// In a child between fork and exec: every descriptor from 3 on closes on exec.
-void closeAllOnExec(long openMax)
-{
-#if defined(CLOSE_RANGE_CLOEXEC) && defined(SYS_close_range)
-    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
-        return;
-#endif
-    for (int fd = 3; fd < openMax; ++fd)
-        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
 // Starts `program` detached: in a session of its own, no child of ours, with
@@ -63,9 +49,7 @@ void spawnDetached(const QString &program, const QStringList &arguments, const Q
         argv.push_back(bytes.data());
     argv.push_back(nullptr);
     const std::vector<int> keep(inherited.cbegin(), inherited.cend());
-    long openMax = ::sysconf(_SC_OPEN_MAX);
-    if (openMax < 0 || openMax > 65536)
-        openMax = 65536;
+    const int markLimit = descriptors::markLimit();
 
     // Carries the errno of a failed exec; closed on exec, so an end of file
     // with nothing in it means the program is running.
@@ -88,7 +72,7 @@ void spawnDetached(const QString &program, const QStringList &arguments, const Q
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
         for (int signal : {SIGPIPE, SIGTERM, SIGHUP, SIGINT})
             ::signal(signal, SIG_DFL);
-        closeAllOnExec(openMax);
+        descriptors::closeOnExecFrom(STDERR_FILENO + 1, markLimit);
         for (int fd : keep)
             ::fcntl(fd, F_SETFD, 0);
         const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -146,8 +130,6 @@ void DetachedProcessStarter::startInheriting(const QString &program, const QStri
 {
     spawnDetached(program, arguments, workingFolder, inherited, true);
 }
-
-#endif
 
 void DetachedProcessStarter::startCommandLine(const QString &commandLine, const QString &workingFolder,
                                               WindowMode mode)

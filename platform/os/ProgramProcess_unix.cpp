@@ -1,5 +1,7 @@
 #include "ProgramProcess.h"
 
+#include "Descriptors.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -7,12 +9,7 @@
 #include <csignal>
 
 #include <fcntl.h>
-#include <sys/syscall.h>
 #include <unistd.h>
-
-#if __has_include(<linux/close_range.h>)
-#include <linux/close_range.h>
-#endif
 
 namespace {
 
@@ -32,15 +29,7 @@ void onStopSignal(int signal)
 
 void keepInheritedDescriptorsToOurselves()
 {
-#if defined(CLOSE_RANGE_CLOEXEC) && defined(SYS_close_range)
-    if (::syscall(SYS_close_range, 3U, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
-        return;
-#endif
-    long last = ::sysconf(_SC_OPEN_MAX);
-    if (last < 0 || last > 65536)
-        last = 65536;
-    for (int fd = 3; fd < last; ++fd)
-        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    descriptors::closeOnExecFrom(STDERR_FILENO + 1);
 }
 
 void endOnStopSignals(std::function<void()> end)

@@ -21,6 +21,7 @@
 // not the scheduler's standard error either: a program started from the
 // desktop holds no pipe of whoever started it.
 
+#include "Descriptors.h"
 #include "RegularFile.h"
 #include "RunnerReport.h"
 
@@ -33,12 +34,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
-
-#if __has_include(<linux/close_range.h>)
-#include <linux/close_range.h>
-#endif
 
 namespace {
 
@@ -80,20 +76,6 @@ std::string quoted(const std::string &text)
 std::string cannotStart(const std::string &program, const std::string &reason)
 {
     return "Cannot start " + quoted(program) + ": " + reason;
-}
-
-// Nothing we hold open may reach the started program.
-void closeOnExecFrom(int first)
-{
-#if defined(CLOSE_RANGE_CLOEXEC) && defined(SYS_close_range)
-    if (::syscall(SYS_close_range, first, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
-        return;
-#endif
-    long last = ::sysconf(_SC_OPEN_MAX);
-    if (last < 0 || last > 65536)
-        last = 65536;
-    for (int fd = first; fd < last; ++fd)
-        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
 // The program named by the batch file's first line, without its line end
@@ -249,7 +231,8 @@ int main(int argc, char *argv[])
     // Never fall back to the name: that is what could have been swapped.
     if (batchFdGiven && batchFd < 0)
         return fail("Cannot read " + quoted(argv[first]) + ": the descriptor handed over is not open");
-    closeOnExecFrom(STDERR_FILENO + 1);
+    // Nothing we hold open may reach the started program.
+    descriptors::closeOnExecFrom(STDERR_FILENO + 1);
     const int savedError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     if (savedError >= 0)
         errorFd = savedError;

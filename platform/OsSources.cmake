@@ -1,0 +1,10 @@
+# OS code is chosen by file name: Name_unix.cpp or Name_win.cpp.
+function(orvik_os_sources target)
+  foreach(name IN LISTS ARGN)
+    if(WIN32)
+      target_sources(${target} PRIVATE ${name}_win.cpp)
+    else()
+      target_sources(${target} PRIVATE ${name}_unix.cpp)
+    endif()
+  endforeach()
+endfunction()

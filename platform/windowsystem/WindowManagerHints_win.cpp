@@ -1,0 +1,12 @@
+#include "WindowManagerHints.h"
+
+// Windows takes what a window may do and its frame from the window's flags,
+// which Qt sets: nothing to add.
+
+namespace wmhints {
+
+void allowOnly(QWidget *, quint32, bool) { }
+
+void withoutWindowType(QWidget *) { }
+
+}  // namespace wmhints
