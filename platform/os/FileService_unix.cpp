@@ -1,5 +1,5 @@
 // Files on Unix: written under flock(2), never through a link or into a
-// special file (platform/RegularFile.h).
+// special file (RegularFile.h).
 
 #include "FileService.h"
 

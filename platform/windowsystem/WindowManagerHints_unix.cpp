@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QHash>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -38,24 +37,23 @@ constexpr quint32 kBorder = 0x02;
 constexpr quint32 kTitle = 0x08;
 constexpr quint32 kMenu = 0x10;
 
+// What one window wants of the window manager: written when its native
+// window is made, and again whenever something else changes it. Lives as a
+// child of the window, so it goes with it.
 class Keeper : public QObject, public QAbstractNativeEventFilter {
 public:
-    static Keeper &instance()
+    static Keeper &of(QWidget *window)
     {
-        static Keeper *keeper = new Keeper(qApp);
-        return *keeper;
+        if (auto *keeper = window->findChild<Keeper *>(QString(), Qt::FindDirectChildrenOnly))
+            return *keeper;
+        return *new Keeper(window);
     }
 
     template <class Change>
-    void want(QWidget *window, Change change)
+    void want(Change change)
     {
-        if (!wanted_.contains(window)) {
-            window->installEventFilter(this);
-            connect(window, &QObject::destroyed, this,
-                    [this](QObject *gone) { wanted_.remove(static_cast<QWidget *>(gone)); });
-        }
-        change(wanted_[window]);
-        write(window);
+        change(wanted_);
+        write();
     }
 
 protected:
@@ -63,8 +61,8 @@ protected:
     {
         // The native window is made (and Qt has written its hints) by the
         // time its id is known.
-        if (event->type() == QEvent::WinIdChange)
-            write(static_cast<QWidget *>(watched));
+        if (watched == window_ && event->type() == QEvent::WinIdChange)
+            write();
         return false;
     }
 
@@ -79,21 +77,20 @@ protected:
         if (notify->state != XCB_PROPERTY_NEW_VALUE
             || (notify->atom != motifAtom_ && notify->atom != typeAtom_))
             return false;
-        for (auto it = wanted_.cbegin(); it != wanted_.cend(); ++it) {
-            if (it.key()->internalWinId() != notify->window)
-                continue;
-            if (notify->atom == motifAtom_ && it->motif && readMotif(notify->window) != motifHints(*it))
-                writeMotif(notify->window, *it);
-            else if (notify->atom == typeAtom_ && it->noWindowType)
-                xcb_delete_property(connection_, notify->window, typeAtom_);
-            xcb_flush(connection_);
-        }
+        if (window_->internalWinId() != notify->window)
+            return false;
+        if (notify->atom == motifAtom_ && wanted_.motif && readMotif(notify->window) != motifHints(wanted_))
+            writeMotif(notify->window, wanted_);
+        else if (notify->atom == typeAtom_ && wanted_.noWindowType)
+            xcb_delete_property(connection_, notify->window, typeAtom_);
+        xcb_flush(connection_);
         return false;
     }
 
 private:
-    explicit Keeper(QObject *parent) : QObject(parent)
+    explicit Keeper(QWidget *window) : QObject(window), window_(window)
     {
+        window->installEventFilter(this);
         if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
             connection_ = x11->connection();
         if (!connection_)
@@ -135,30 +132,30 @@ private:
                             hints.size(), hints.data());
     }
 
-    void write(QWidget *window)
+    void write()
     {
-        const xcb_window_t id = window->internalWinId();
+        const xcb_window_t id = window_->internalWinId();
         if (!connection_ || !id)
             return;  // written when the native window is made
-        const Wanted &wanted = wanted_[window];
-        if (wanted.motif)
-            writeMotif(id, wanted);
-        if (wanted.noWindowType)
+        if (wanted_.motif)
+            writeMotif(id, wanted_);
+        if (wanted_.noWindowType)
             xcb_delete_property(connection_, id, typeAtom_);
         xcb_flush(connection_);
     }
 
+    QWidget *window_;
+    Wanted wanted_;
     xcb_connection_t *connection_ = nullptr;
     xcb_atom_t motifAtom_ = XCB_ATOM_NONE;
     xcb_atom_t typeAtom_ = XCB_ATOM_NONE;
-    QHash<QWidget *, Wanted> wanted_;
 };
 
 template <class Change>
 void want(QWidget *window, Change change)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        Keeper::instance().want(window, change);
+        Keeper::of(window).want(change);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 //
 // When the program cannot be started, the reason goes to standard error and,
 // with --report-fd, to that descriptor, which the scheduler reads (see
-// platform/RunnerReport.h). Every inherited descriptor is closed on exec,
+// scheduler/launch/RunnerReport.h). Every inherited descriptor is closed on exec,
 // among them the scheduler's lock on the batch file, so the lock is held
 // exactly until the line has been read. The program gets none of them, and
 // not the scheduler's standard error either: a program started from the
