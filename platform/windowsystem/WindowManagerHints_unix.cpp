@@ -44,8 +44,11 @@ class Keeper : public QObject, public QAbstractNativeEventFilter {
 public:
     static Keeper &of(QWidget *window)
     {
-        if (auto *keeper = window->findChild<Keeper *>(QString(), Qt::FindDirectChildrenOnly))
-            return *keeper;
+        // Not findChild: without a meta-object of its own, a keeper would be
+        // taken for any child.
+        for (QObject *child : window->children())
+            if (auto *keeper = dynamic_cast<Keeper *>(child))
+                return *keeper;
         return *new Keeper(window);
     }
 
