@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "AboutWindowLayout.h"
 #include "AboutWindows.h"
 #include "Accessibility.h"
 #include "AutoSizeLabel.h"
@@ -12,7 +13,6 @@
 #include "Twips.h"
 #include "WindowFont.h"
 #include "WindowTimer.h"
-#include "AboutWindowLayout.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -94,8 +94,8 @@ AboutWindow::AboutWindow(const Services &services, AboutWindows &windows, qint64
     // After the buttons, Tab goes through the labels that act, in the order
     // of their places in the layout.
     QWidget *previous = sysInfoButton;
-    for (QWidget *label :
-         std::initializer_list<QWidget *> {closeGlyph, authorLink, websiteLink, facebookLink, twitterLink, nextGlyph}) {
+    for (QWidget *label : std::initializer_list<QWidget *> {closeGlyph, authorLink, websiteLink, facebookLink,
+                                                            twitterLink, nextGlyph}) {
         setTabOrder(previous, label);
         previous = label;
     }
@@ -108,7 +108,8 @@ AboutWindow::AboutWindow(const Services &services, AboutWindows &windows, qint64
     LabelEvents::onClick(authorLink, [this] { windows_.showCard(); });
     connect(okButton, &QPushButton::clicked, this, [this] { unload(); });
     connect(sysInfoButton, &QPushButton::clicked, this, [this] {
-        SysInfoLauncher(services_.registry, services_.files, services_.processes, services_.messageBox).start();
+        SysInfoLauncher(services_.registry, services_.files, services_.processes, services_.messageBox)
+                .start();
     });
 }
 

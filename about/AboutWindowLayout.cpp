@@ -27,7 +27,8 @@ const QList<ControlSpec> &aboutWindowLayout()
              "of your choice when the time is up.",
              1995, 1900, 6450, 480, -1},
             {"lblTitle", K::Label, "", "Orvik Task Scheduler", 1995, 255, 4050, 480, -1},
-            {"lblVersion", K::Label, "", "Version " ORVIK_VERSION "  (" ORVIK_RELEASE_DAY ")", 1995, 1395, 2670, 240, -1},
+            {"lblVersion", K::Label, "", "Version " ORVIK_VERSION "  (" ORVIK_RELEASE_DAY ")", 1995, 1395,
+             2670, 240, -1},
             {"lblDisclaimer", K::WrappedLabel, "",
              "Warning: this program is provided as is && without warranty of any kind. "
              "Use it at your own risk.",

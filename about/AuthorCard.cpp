@@ -2,10 +2,10 @@
 
 #include "AboutWindows.h"
 #include "Accessibility.h"
+#include "AuthorCardLayout.h"
 #include "AutoSizeLabel.h"
 #include "ContactDetails.h"
 #include "EnterPressesButton.h"
-#include "AuthorCardLayout.h"
 #include "LabelEvents.h"
 #include "WindowFont.h"
 #include "WindowManagerHints.h"
@@ -47,7 +47,8 @@ AuthorCard::AuthorCard(const Services &services, AboutWindows &windows)
     shieldBackground(layout);
     // Each mail domain starts where its user name ends, so that the pair reads
     // as one address whatever width this desktop's font gives the name.
-    for (const auto &[user, domain] : {std::pair {gmailUser, gmailLink}, std::pair {hotmailUser, hotmailLink}})
+    for (const auto &[user, domain] :
+         {std::pair {gmailUser, gmailLink}, std::pair {hotmailUser, hotmailLink}})
         domain->move(user->x() + user->width(), domain->y());
 
     links_ = LinkLabels(services.urls,
@@ -62,7 +63,8 @@ AuthorCard::AuthorCard(const Services &services, AboutWindows &windows)
     setFocusPolicy(Qt::ClickFocus);
     setFocus();
     QWidget *previous = backGlyph;
-    for (QWidget *label : std::initializer_list<QWidget *> {closeGlyph, gmailLink, hotmailLink, facebookLink, twitterLink, websiteLink}) {
+    for (QWidget *label : std::initializer_list<QWidget *> {closeGlyph, gmailLink, hotmailLink, facebookLink,
+                                                            twitterLink, websiteLink}) {
         setTabOrder(previous, label);
         previous = label;
     }

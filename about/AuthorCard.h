@@ -20,9 +20,10 @@ public:
     void load() override;
 
     // The controls; each keeps its layout name as its object name.
-    AutoSizeLabel *studiesLabel, *backGlyph, *websiteLink, *websiteCaption, *closeGlyph, *twitterLink, *twitterCaption, *facebookLink, *facebookCaption, *hotmailLink,
-            *hotmailUser, *gmailLink, *gmailUser, *mailCaption, *mobileNumber, *mobileCaption;
-    std::array<AutoSizeLabel *, 3> nameLabels;  // the name: face, rim, shadow
+    AutoSizeLabel *studiesLabel, *backGlyph, *websiteLink, *websiteCaption, *closeGlyph, *twitterLink,
+            *twitterCaption, *facebookLink, *facebookCaption, *hotmailLink, *hotmailUser, *gmailLink,
+            *gmailUser, *mailCaption, *mobileNumber, *mobileCaption;
+    std::array<AutoSizeLabel *, 3> nameLabels;       // the name: face, rim, shadow
     std::array<AutoSizeLabel *, 3> homePlaceLabels;  // the home place: face, rim, shadow
 
 protected:

@@ -93,8 +93,11 @@ MainWindow::MainWindow(const Services &services, AboutWindows &aboutWindows)
     outerHeightTwips_ = kMainWindowOuterHeightAtOpen;
 
     actionChooser_ = new ActionChooser(
-            {startProgramOption, showMessageOption, {programLabel, programField, browseButton},
-             {messageTitleLabel, messageTitleField, messageTextLabel, messageTextField}, actionFrame,
+            {startProgramOption,
+             showMessageOption,
+             {programLabel, programField, browseButton},
+             {messageTitleLabel, messageTitleField, messageTextLabel, messageTextField},
+             actionFrame,
              remainingTimeLine},
             {[this] { return outerHeightTwips(); }, [this](double h) { setOuterHeightTwips(h); }}, this);
     periodBehaviour_ = new PeriodFields(periodFields, periodArrows, services.beep, this);
@@ -107,15 +110,21 @@ MainWindow::MainWindow(const Services &services, AboutWindows &aboutWindows)
     // Queued: the box opens from the event loop, never inside the reading.
     connect(launcher_, &BatchLauncher::programFailed, task_, &TaskModel::reportLaunchFailure,
             Qt::QueuedConnection);
-    QList<QWidget *> inputs {actionFrame, startProgramOption, programLabel, programField, browseButton,
-                             showMessageOption, messageTitleLabel, messageTitleField, messageTextLabel,
-                             messageTextField, periodFrame};
+    QList<QWidget *> inputs {actionFrame,      startProgramOption, programLabel,      programField,
+                             browseButton,     showMessageOption,  messageTitleLabel, messageTitleField,
+                             messageTextLabel, messageTextField,   periodFrame};
     for (int i = 0; i < 3; ++i)
         inputs << periodLabels[i] << periodFields[i] << periodArrows[i];
     taskView_ = new TaskView(*task_,
-                             {okButton, remainingTimeLine,
-                              {periodFields[0], periodFields[1], periodFields[2]}, startProgramOption,
-                              showMessageOption, programField, messageTitleField, messageTextField, inputs},
+                             {okButton,
+                              remainingTimeLine,
+                              {periodFields[0], periodFields[1], periodFields[2]},
+                              startProgramOption,
+                              showMessageOption,
+                              programField,
+                              messageTitleField,
+                              messageTextField,
+                              inputs},
                              services.messageBox, this);
 
     exit_ = new ProgramExit(*task_, services.messageBox, services.programEnd, this);
@@ -133,7 +142,8 @@ MainWindow::MainWindow(const Services &services, AboutWindows &aboutWindows)
     letLabelsOutrankMenuTitles(menuBar, this);
     openMenuBarOnF10(menuBar, this);
 
-    describeMainWindowForAccessibility({clientArea, periodFields, periodArrows, periodLabels, remainingTimeLine});
+    describeMainWindowForAccessibility(
+            {clientArea, periodFields, periodArrows, periodLabels, remainingTimeLine});
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,7 +1,7 @@
 #include "ProgramBrowse.h"
 
-#include "RuntimeError.h"
 #include "MessageBox.h"
+#include "RuntimeError.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -25,9 +25,8 @@ bool SysInfoLauncher::keyValue(quint32 root, const QString &keyPath, const QStri
 {
     std::string text = valueText.toLocal8Bit().toStdString();
     try {
-        const bool read =
-                sysinfo::getKeyValue(registry_, root, keyPath.toLocal8Bit().toStdString(),
-                                     valueName.toLocal8Bit().toStdString(), text);
+        const bool read = sysinfo::getKeyValue(registry_, root, keyPath.toLocal8Bit().toStdString(),
+                                               valueName.toLocal8Bit().toStdString(), text);
         valueText = QString::fromLocal8Bit(text);
         return read;
     } catch (const std::invalid_argument &error) {

@@ -68,7 +68,8 @@ QWidget *create(const ControlSpec &spec, QWidget *parent, const LayoutBuilder::C
 
 }  // namespace
 
-void LayoutBuilder::createControls(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom)
+void LayoutBuilder::createControls(QWidget *client, const QList<ControlSpec> &table,
+                                   const CustomFactory &custom)
 {
     // Containers first, so every child finds its parent.
     for (const ControlSpec &spec : table) {

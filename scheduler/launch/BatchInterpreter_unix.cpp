@@ -1,7 +1,7 @@
 #include "BatchInterpreter.h"
 
-#include "RuntimeError.h"
 #include "ProcessStarter.h"
+#include "RuntimeError.h"
 
 #include <QFileInfo>
 

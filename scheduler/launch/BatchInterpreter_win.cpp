@@ -29,8 +29,8 @@ QString batchFileLine(const QString &program)
 
 // No lock is held across the run here; the report is a pipe that
 // LaunchReport reads as it fills.
-FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &, const QString &program, ProcessStarter &,
-                              const QString &)
+FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &, const QString &program,
+                              ProcessStarter &, const QString &)
 {
     const QFileInfo file(batchFile);
     void *report = nullptr;

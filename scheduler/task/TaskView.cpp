@@ -11,7 +11,8 @@
 
 MsgBoxRequest TaskView::cancelQuestion()
 {
-    return confirmation(QStringLiteral("Are you sure you want to cancel the task?"), QStringLiteral("Cancel"));
+    return confirmation(QStringLiteral("Are you sure you want to cancel the task?"),
+                        QStringLiteral("Cancel"));
 }
 
 TaskView::TaskView(TaskModel &task, const Controls &controls, MessageBoxService &messageBox, QObject *parent)
@@ -29,7 +30,8 @@ TaskView::TaskView(TaskModel &task, const Controls &controls, MessageBoxService 
     });
     // The field's text as it stands once every handler has run: a change may
     // be corrected by another handler within the same signal.
-    connect(c_.programField, &QLineEdit::textChanged, this, [this] { task_.setProgram(c_.programField->text()); });
+    connect(c_.programField, &QLineEdit::textChanged, this,
+            [this] { task_.setProgram(c_.programField->text()); });
     connect(c_.messageTitleField, &QLineEdit::textChanged, this,
             [this] { task_.setMessageTitle(c_.messageTitleField->text()); });
     connect(c_.messageTextField, &QPlainTextEdit::textChanged, this,

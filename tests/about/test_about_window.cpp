@@ -120,9 +120,10 @@ private slots:
         QCOMPARE(form.closeGlyph->pos(), QPoint(twips::toPx(100), twips::toPx(100)));
         QCOMPARE(form.nextGlyph->pos(), QPoint(twips::toPx(8655), twips::toPx(105)));
         // Each caption sits on its value's line, the values in one column.
-        for (const auto &[caption, value] :
-             {std::pair {form.developedByCaption, form.authorLink}, std::pair {form.websiteCaption, form.websiteLink},
-              std::pair {form.facebookCaption, form.facebookLink}, std::pair {form.twitterCaption, form.twitterLink}}) {
+        for (const auto &[caption, value] : {std::pair {form.developedByCaption, form.authorLink},
+                                             std::pair {form.websiteCaption, form.websiteLink},
+                                             std::pair {form.facebookCaption, form.facebookLink},
+                                             std::pair {form.twitterCaption, form.twitterLink}}) {
             QCOMPARE(value->y(), caption->y());
             QCOMPARE(value->x(), form.authorLink->x());
             QVERIFY2(caption->geometry().right() < value->x(), qPrintable(caption->objectName()));
@@ -158,8 +159,8 @@ private slots:
         QVERIFY(form.logo->geometry().right() < 90);  // on the green band
         // Only the labels that act take the focus, and from Tab alone, so a
         // click never leaves one looking hot; the buttons lie above the labels.
-        const QList<QLabel *> acting {form.closeGlyph, form.authorLink, form.websiteLink,
-                                      form.facebookLink,    form.twitterLink,    form.nextGlyph};
+        const QList<QLabel *> acting {form.closeGlyph,   form.authorLink,  form.websiteLink,
+                                      form.facebookLink, form.twitterLink, form.nextGlyph};
         for (QLabel *label : form.findChildren<QLabel *>())
             QCOMPARE(label->focusPolicy(), acting.contains(label) ? Qt::TabFocus : Qt::NoFocus);
         const QObjectList order = form.children();
@@ -182,8 +183,7 @@ private slots:
                          qPrintable(controls[i]->objectName() + " / " + controls[j]->objectName()));
         }
         // The logo's whole path stays clear of the labels right of the band.
-        const QRect path(form.logo->x(), twips::toPx(500), 70,
-                         twips::toPx(4750 + 1050) - twips::toPx(500));
+        const QRect path(form.logo->x(), twips::toPx(500), 70, twips::toPx(4750 + 1050) - twips::toPx(500));
         for (QWidget *widget : controls)
             if (widget != form.logo)
                 QVERIFY2(!path.intersects(widget->geometry()), qPrintable(widget->objectName()));

@@ -129,7 +129,8 @@ private slots:
         // Each caption sits on its value's line, the values in one column.
         for (const auto &[caption, value] :
              {std::pair {card.mobileCaption, card.mobileNumber}, std::pair {card.mailCaption, card.gmailUser},
-              std::pair {card.facebookCaption, card.facebookLink}, std::pair {card.twitterCaption, card.twitterLink},
+              std::pair {card.facebookCaption, card.facebookLink},
+              std::pair {card.twitterCaption, card.twitterLink},
               std::pair {card.websiteCaption, card.websiteLink}}) {
             QCOMPARE(value->y(), caption->y());
             QCOMPARE(caption->x(), card.mobileCaption->x());
@@ -383,7 +384,8 @@ private slots:
 
         AuthorCard *again = showExposed(windows->showCard());
         QVERIFY(again);
-        for (QLabel *link : {again->gmailLink, again->hotmailLink, again->facebookLink, again->twitterLink, again->websiteLink}) {
+        for (QLabel *link : {again->gmailLink, again->hotmailLink, again->facebookLink, again->twitterLink,
+                             again->websiteLink}) {
             QVERIFY(!link->font().underline());
             QCOMPARE(textColour(link), kBlue);
         }

@@ -1,12 +1,12 @@
+#include "AboutWindow.h"
+#include "AuthorCard.h"
 #include "AutoSizeLabel.h"
 #include "Countdown.h"
 #include "FakeServices.h"
 #include "Form.h"
 #include "MainWindow.h"
-#include "AuthorCard.h"
 #include "MainWindowFixture.h"
 #include "WindowSurfacing.h"
-#include "AboutWindow.h"
 
 #include <QAction>
 #include <QApplication>

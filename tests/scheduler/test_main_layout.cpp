@@ -1,8 +1,8 @@
 #include "ActionChooser.h"
 #include "AutoSizeLabel.h"
 #include "Form.h"
-#include "MainWindow.h"
 #include "LayoutChecks.h"
+#include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "PeriodField.h"
 #include "UpDown.h"
@@ -42,7 +42,8 @@ class TestMainLayout : public QObject, protected MainWindowFixture {
     // Runs the chooser's animation to its end without waiting for its timer.
     void settle()
     {
-        for (int guard = 0; guard < 100 && (timer("Timer1")->isActive() || timer("Timer2")->isActive()); ++guard) {
+        for (int guard = 0; guard < 100 && (timer("Timer1")->isActive() || timer("Timer2")->isActive());
+             ++guard) {
             if (timer("Timer1")->isActive())
                 behaviour<ActionChooser>().growStep();
             else
@@ -72,8 +73,8 @@ class TestMainLayout : public QObject, protected MainWindowFixture {
     QStringList faultsInView()
     {
         QStringList faults;
-        for (QWidget *container :
-             {w->clientArea, static_cast<QWidget *>(w->actionFrame), static_cast<QWidget *>(w->periodFrame)}) {
+        for (QWidget *container : {w->clientArea, static_cast<QWidget *>(w->actionFrame),
+                                   static_cast<QWidget *>(w->periodFrame)}) {
             faults += overlaps(container, kIntendedOverlaps);
             for (QWidget *c : shownControls(container)) {
                 if (!container->rect().contains(c->geometry()))
@@ -120,7 +121,8 @@ private slots:
     void initialState()
     {
         settle();
-        const QList<QWidget *> hidden {w->messageTitleField, w->messageTextField, w->messageTitleLabel, w->messageTextLabel, w->remainingTimeLine};
+        const QList<QWidget *> hidden {w->messageTitleField, w->messageTextField, w->messageTitleLabel,
+                                       w->messageTextLabel, w->remainingTimeLine};
         for (QWidget *c : w->clientArea->findChildren<QWidget *>()) {
             if (c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
                 continue;
@@ -136,7 +138,8 @@ private slots:
         QCOMPARE(w->messageTitleField->maxLength(), 50);
         QCOMPARE(w->periodFields[0]->maximum(), 99);
         QCOMPARE(w->periodFields[2]->maximum(), 59);
-        QCOMPARE(w->periodFields[0]->text() + w->periodFields[1]->text() + w->periodFields[2]->text(), QStringLiteral("000030"));
+        QCOMPARE(w->periodFields[0]->text() + w->periodFields[1]->text() + w->periodFields[2]->text(),
+                 QStringLiteral("000030"));
     }
 
     void captions_data()

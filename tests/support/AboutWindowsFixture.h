@@ -2,8 +2,8 @@
 
 #include "AboutWindow.h"
 #include "AboutWindows.h"
-#include "AutoSizeLabel.h"
 #include "AuthorCard.h"
+#include "AutoSizeLabel.h"
 #include "FakeServices.h"
 #include "LayoutChecks.h"
 #include "LogoBounce.h"

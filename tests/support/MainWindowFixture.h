@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AboutWindows.h"
 #include "AboutWindow.h"
-#include "AuthorCard.h"
-#include "FakeServices.h"
+#include "AboutWindows.h"
 #include "ActionChooser.h"
+#include "AuthorCard.h"
 #include "BatchLauncher.h"
+#include "FakeServices.h"
 #include "MainWindow.h"
 #include "TaskModel.h"
 #include "WindowSurfacing.h"

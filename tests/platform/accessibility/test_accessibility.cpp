@@ -249,9 +249,8 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, role);
         QFETCH(QString, name);
-        QWidget *form = window == QLatin1String("about")
-                ? static_cast<QWidget *>(&windows->loadAbout())
-                : &windows->loadCard();
+        QWidget *form = window == QLatin1String("about") ? static_cast<QWidget *>(&windows->loadAbout())
+                                                         : &windows->loadCard();
         auto *control = form->findChild<QLabel *>(label);
         QVERIFY(control);
         QCOMPARE(int(accessible(control)->role()), role);

@@ -69,10 +69,10 @@ private slots:
             const char *kind;
             const char *reason;
         } kinds[] = {
-            {"link", "it is a symbolic link"},
-            {"FIFO", "it is not a regular file"},
-            {"another user's file", "it belongs to another user"},
-            {"hard link", "it has other hard links"},
+                {"link", "it is a symbolic link"},
+                {"FIFO", "it is not a regular file"},
+                {"another user's file", "it belongs to another user"},
+                {"hard link", "it has other hard links"},
         };
         for (const auto &kind : kinds)
             for (const char *way : {"write", "write locked", "rewrite"})

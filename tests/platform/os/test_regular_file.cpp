@@ -25,12 +25,9 @@ const QByteArray kPrecious("keep me\n");
 QString accessName(Access access)
 {
     switch (access) {
-    case Access::Read:
-        return QStringLiteral("read");
-    case Access::ReadWrite:
-        return QStringLiteral("write");
-    case Access::ReadWriteCreate:
-        return QStringLiteral("create");
+    case Access::Read: return QStringLiteral("read");
+    case Access::ReadWrite: return QStringLiteral("write");
+    case Access::ReadWriteCreate: return QStringLiteral("create");
     }
     return {};
 }
@@ -91,12 +88,12 @@ private slots:
             const char *kind;
             const char *reason;
         } kinds[] = {
-            {"link to a file", "it is a symbolic link"},
-            {"link to nowhere", "it is a symbolic link"},
-            {"link to a device", "it is a symbolic link"},
-            {"FIFO", "it is not a regular file"},
-            {"folder", "it is a folder"},
-            {"another user's file", "it belongs to another user"},
+                {"link to a file", "it is a symbolic link"},
+                {"link to nowhere", "it is a symbolic link"},
+                {"link to a device", "it is a symbolic link"},
+                {"FIFO", "it is not a regular file"},
+                {"folder", "it is a folder"},
+                {"another user's file", "it belongs to another user"},
         };
         for (const char *folder : {"", "shared"})
             for (const auto &kind : kinds)
@@ -157,8 +154,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("FIFO") << "FIFO" << Access::Read << "it is not a regular file";
         QTest::newRow("folder") << "folder" << Access::Read << "it is a folder";
-        QTest::newRow("another user's file") << "another user's file" << Access::Read
-                                             << "it belongs to another user";
+        QTest::newRow("another user's file")
+                << "another user's file" << Access::Read << "it belongs to another user";
         QTest::newRow("hard link, to write") << "hard link" << Access::ReadWrite << "it has other hard links";
         QTest::newRow("hard link, to read") << "hard link" << Access::Read << "";
     }

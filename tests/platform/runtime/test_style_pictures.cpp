@@ -53,7 +53,8 @@ int codePagesMapped(const QByteArray &library)
         for (quint64 at = range.at(0).toULongLong(nullptr, 16); at < range.at(1).toULongLong(nullptr, 16);
              at += page) {
             quint64 entry = 0;
-            if (!pagemap.seek(qint64(at / page * 8)) || pagemap.read(reinterpret_cast<char *>(&entry), 8) != 8)
+            if (!pagemap.seek(qint64(at / page * 8))
+                || pagemap.read(reinterpret_cast<char *>(&entry), 8) != 8)
                 return -1;
             mapped += int(entry >> 63);
         }

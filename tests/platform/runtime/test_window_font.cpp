@@ -21,7 +21,8 @@ void recordMatches(QtMsgType type, const QMessageLogContext &context, const QStr
     if (message.contains(QLatin1String("NO MATCH FOUND")))
         unmatched << message;
     static const QRegularExpression family(QStringLiteral("family: (.*) \\["));
-    if (const QRegularExpressionMatch m = family.match(message); m.hasMatch() && !requested.contains(m.captured(1)))
+    if (const QRegularExpressionMatch m = family.match(message);
+        m.hasMatch() && !requested.contains(m.captured(1)))
         requested << m.captured(1);
 }
 

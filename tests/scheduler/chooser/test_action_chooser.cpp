@@ -23,7 +23,8 @@ class TestActionChooser : public QObject, protected MainWindowFixture {
     QList<double> animate(QList<double> *windowHeights = nullptr)
     {
         QList<double> frames;
-        for (int guard = 0; guard < 100 && (timer("Timer1")->isActive() || timer("Timer2")->isActive()); ++guard) {
+        for (int guard = 0; guard < 100 && (timer("Timer1")->isActive() || timer("Timer2")->isActive());
+             ++guard) {
             if (timer("Timer1")->isActive())
                 chooser().growStep();
             else
@@ -60,9 +61,10 @@ private slots:
         w->showMessageOption->click();
         QCOMPARE(w->showMessageOption->y(), twips::toPx(1080));
         QCOMPARE(w->remainingTimeLine->y(), twips::toPx(5040));
-        QVERIFY(!w->programField->isVisible() && !w->browseButton->isVisible() && !w->programLabel->isVisible());
-        QVERIFY(w->messageTitleField->isVisible() && w->messageTextField->isVisible() && w->messageTitleLabel->isVisible()
-                && w->messageTextLabel->isVisible());
+        QVERIFY(!w->programField->isVisible() && !w->browseButton->isVisible()
+                && !w->programLabel->isVisible());
+        QVERIFY(w->messageTitleField->isVisible() && w->messageTextField->isVisible()
+                && w->messageTitleLabel->isVisible() && w->messageTextLabel->isVisible());
         w->messageTextField->setPlainText(QStringLiteral("hello"));
         w->startProgramOption->click();
         QCOMPARE(w->showMessageOption->y(), twips::toPx(1680));

@@ -242,7 +242,8 @@ private slots:
     void spinWritesPlainDecimalBeforeItsChangeEvent()
     {
         QStringList seen;
-        connect(w->periodFields[2], &PeriodField::textChanged, this, [&seen](const QString &t) { seen << t; });
+        connect(w->periodFields[2], &PeriodField::textChanged, this,
+                [&seen](const QString &t) { seen << t; });
         w->periodFields[2]->setText(QStringLiteral("08"));
         seen.clear();
         w->periodArrows[2]->stepUp();

@@ -70,10 +70,14 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("canStart");
-        QTest::newRow("program, none chosen") << false << "" << "words" << false;
-        QTest::newRow("program chosen") << false << "/bin/tool" << "" << true;
-        QTest::newRow("message without text") << true << "/bin/tool" << "" << false;
-        QTest::newRow("message of one blank") << true << "" << " " << true;
+        QTest::newRow("program, none chosen") << false << ""
+                                              << "words" << false;
+        QTest::newRow("program chosen") << false << "/bin/tool"
+                                        << "" << true;
+        QTest::newRow("message without text") << true << "/bin/tool"
+                                              << "" << false;
+        QTest::newRow("message of one blank") << true << ""
+                                              << " " << true;
     }
     void okRuleFollowsTheChosenAction()
     {

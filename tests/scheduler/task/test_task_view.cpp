@@ -61,9 +61,10 @@ class TestTaskView : public QObject, protected MainWindowFixture {
     }
     bool inputsEnabled() const
     {
-        const QList<QWidget *> inputs {w->actionFrame,  w->startProgramOption,      w->programField,   w->browseButton,
-                                       w->showMessageOption,    w->messageTitleField, w->messageTextField, w->periodFrame,
-                                       w->periodFields[0], w->periodFields[2],   w->periodArrows[1],   w->periodLabels[2]};
+        const QList<QWidget *> inputs {w->actionFrame,      w->startProgramOption, w->programField,
+                                       w->browseButton,     w->showMessageOption,  w->messageTitleField,
+                                       w->messageTextField, w->periodFrame,        w->periodFields[0],
+                                       w->periodFields[2],  w->periodArrows[1],    w->periodLabels[2]};
         for (QWidget *c : inputs)
             if (!c->isEnabled())
                 return false;
