@@ -22,6 +22,7 @@
 #include "WindowFont.h"
 #include "WindowFront.h"
 #include "WindowIcon.h"
+#include "WindowManagerHints.h"
 #include "WindowSurfacing.h"
 
 #include <QAction>
@@ -89,6 +90,7 @@ MainWindow::MainWindow(const Services &services, AboutWindows &aboutWindows)
     menuBar->setGeometry(0, 0, clientSize.width(), menuHeight);
     clientArea->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
     setFixedSize(clientSize.width(), menuHeight + clientSize.height());
+    wmhints::fixedSizeFrame(this);
     openingHeightPx_ = height();
     outerHeightTwips_ = kMainWindowOuterHeightAtOpen;
 

@@ -10,8 +10,9 @@ install(TARGETS orvik-task-scheduler RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-# The formats of the pictures in assets/; PNG is built into Qt Gui.
-foreach(plugin QICOPlugin QJpegPlugin QGifPlugin)
+# The formats of the pictures the windows show; PNG is built into Qt Gui. The
+# icon comes from the resource script and raw pixels: no .ico reader.
+foreach(plugin QJpegPlugin QGifPlugin)
   install(FILES $<TARGET_FILE:Qt6::${plugin}> DESTINATION imageformats)
 endforeach()
 # Without it Qt falls back to its older Windows style, unlike every other
@@ -41,6 +42,19 @@ if(MINGW)
     endif()
     install(FILES ${stripped} DESTINATION .)
   endforeach()
+endif()
+
+# Qt's DLLs and plugins keep the debugging data they were built with, and
+# CPack strips only the program: strip everything once it is in place.
+if(CMAKE_STRIP)
+  install(CODE "
+    file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(binary IN LISTS binaries)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\" RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR \"Cannot strip \${binary}\")
+      endif()
+    endforeach()")
 endif()
 
 set(CPACK_GENERATOR ZIP NSIS)

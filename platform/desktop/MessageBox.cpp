@@ -8,8 +8,11 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -41,11 +44,79 @@ QPixmap questionMark(int size, qreal ratio)
     return pixmap;
 }
 
+// What a box needs beside its text: above and below, the title bar and the
+// frame the window manager adds, the margins and the buttons; beside it, the
+// margins and the icon's column.
+constexpr int kBesideTextHeightPx = 200;
+constexpr int kBesideTextWidthPx = 100;
+// The window manager's border on both sides, at most.
+constexpr int kFrameWidthPx = 24;
+
+QRect availableArea(const QWidget &box)
+{
+    const QWidget *parent = box.parentWidget();
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// Qt sizes a box by its text and title up to the whole width of a small
+// screen, the window manager's frame not counted: kept inside it, frame and all.
+class ScreenBoundBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        const int widest = availableArea(*this).width() - kFrameWidthPx;
+        if (width() > widest && widest > 0)
+            setFixedWidth(widest);
+        return handled;
+    }
+};
+
+// A text taller than the screen would push the buttons out of reach (the
+// box grows with its label, and a long unbroken word only wraps anywhere):
+// such a text is shown in a read-only view that scrolls, sized to leave the
+// buttons on screen.
+void scrollTextTallerThanTheScreen(QMessageBox &box, const QString &text)
+{
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!label || !grid)
+        return;
+    const QRect area = availableArea(box);
+    // The widest box Qt makes on this screen.
+    const int widest = area.width() <= 1024 ? area.width() : qMin(area.width() - 480, 1000);
+    const int width = qMax(widest - kBesideTextWidthPx, 100);
+    const QFontMetrics metrics(label->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 24),
+                                              Qt::TextWrapAnywhere | Qt::TextExpandTabs, text);
+    const int room = area.height() - kBesideTextHeightPx;
+    if (needed.height() <= room)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    auto *view = new QPlainTextEdit(&box);
+    view->setObjectName(QStringLiteral("messageText"));
+    view->setReadOnly(true);
+    // A caret the keys move, so that keyboard and screen-reader users can
+    // read on through the text.
+    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    view->setPlainText(text);
+    view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    view->setAccessibleName(box.windowTitle());
+    view->setMinimumSize(qMin(needed.width(), width), qMax(room, 100));
+    label->hide();
+    grid->addWidget(view, row, column, rows, columns);
+}
+
 }  // namespace
 
 MsgResult QtMessageBox::show(const MsgBoxRequest &request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    ScreenBoundBox box(QApplication::activeWindow());
     box.setWindowTitle(request.title.isEmpty() ? kAppTitle : request.title);
     // The text is shown as typed: a message that starts with a tag is no markup.
     box.setTextFormat(Qt::PlainText);
@@ -73,10 +144,12 @@ MsgResult QtMessageBox::show(const MsgBoxRequest &request)
     // A short text makes a narrow box whose title the window manager cuts
     // off; keep the box wide enough for the whole title.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
-        const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + 120;
+        const int titleWidth = qMin(QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + 120,
+                                    availableArea(box).width() - kBesideTextWidthPx);
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    scrollTextTallerThanTheScreen(box, request.text);
     const int answer = box.exec();
     if (request.buttons == MsgButtons::Ok)
         return MsgResult::Ok;

@@ -31,6 +31,12 @@ void allowOnly(QWidget *window, quint32 functions, bool titleBar);
 // take the type of a normal window.
 void withoutWindowType(QWidget *window);
 
+// A fixed single border that offers no resizing, for a window whose size only
+// the program changes. Windows gives a fixed-size window Qt makes a sizing
+// border, and Wine's window manager then a resize grip and maximize; the
+// other platforms take the fixed size from Qt's own hints.
+void fixedSizeFrame(QWidget *window);
+
 // No icon for the window, not even the application's: the window manager
 // shows its own default where it needs one. Works on every platform.
 void withoutIcon(QWidget *window);

@@ -177,4 +177,9 @@ void withoutWindowType(QWidget *window)
     want(window, [](Wanted &wanted) { wanted.noWindowType = true; });
 }
 
+void fixedSizeFrame(QWidget *)
+{
+    // Qt's fixed-size hints say it already.
+}
+
 }  // namespace wmhints

@@ -469,3 +469,55 @@ def case_author_card_closed(case):
     order = screen.wait_stacking(lambda o: o.index(case.main) < o.index(about))
     check(order.index(case.main) < order.index(about),
           "About window above the main window: %s" % [hex(w) for w in order])
+
+
+@desktop_case()
+def case_huge_message_box(case):
+    """A message far taller and wider than the screen: its box keeps to the
+    screen, its OK button is there for the mouse, and the text scrolls to its
+    last line."""
+    case.start()
+    screen = case.screen
+    title = "t" * 50  # as long as the field takes
+    text = "w" * 6000 + "".join("\nline %d" % n for n in range(1, 401))
+    case.type_message(title, "")
+    # Pasted, as a text this long would come.
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), env=screen.env,
+                   check=True, timeout=30)
+    screen.key("alt+a")
+    screen.key("ctrl+v")
+    case.bus.wait(lambda: len(case.control("text", "Message Text").text()) == len(text),
+                  "the pasted message text", 20)
+    case.set_seconds("0")
+    screen.key("alt+o")
+    box = screen.wait_window(title, timeout=15, exclude=(case.main,))
+    screen.wait_active(box)
+    screen.screenshot("huge-message")
+
+    width, height = (int(n) for n in screen.xdotool("getdisplaygeometry").split())
+    x, y, w, h = screen.outer_rect(box)
+    check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+          "the box, frame and all, at %d,%d %dx%d on a %dx%d screen" % (x, y, w, h, width, height))
+    alert = case.bus.window(title, role="alert", timeout=10)
+    view = alert.find(role="text")
+    check(view is not None and view.text() == text, "the whole text in the box")
+    ok = alert.find(role="push button", name="OK")
+    bx, by, bw, bh = ok.extents()
+    check(bx >= 0 and by >= 0 and bx + bw <= width and by + bh <= height,
+          "the OK button at %d,%d %dx%d on a %dx%d screen" % (bx, by, bw, bh, width, height))
+    # The keyboard takes the caret to the end of the text, scrolling there.
+    screen.click(box, *relative(screen, box, view.extents()))
+    screen.key("ctrl+End")
+    case.bus.wait(lambda: view.acc.queryText().caretOffset == len(text), "the caret at the text's end")
+    screen.screenshot("huge-message-end")
+    gx, gy, _, _ = screen.geometry(box)
+    screen.click(box, bx + bw // 2 - gx, by + bh // 2 - gy)
+    screen.wait_gone(box)
+    case.wait_idle()
+
+
+def relative(screen, window, extents):
+    """The middle of `extents` (desktop coordinates) relative to `window`."""
+    gx, gy, _, _ = screen.geometry(window)
+    x, y, w, h = extents
+    return x + w // 2 - gx, y + h // 2 - gy

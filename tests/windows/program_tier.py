@@ -187,6 +187,8 @@ def build(args, layout):
     with zipfile.ZipFile(zips[0]) as archive:
         archive.extractall(layout.unpacked)
         say("zip holds:", ", ".join(sorted(archive.namelist())))
+    if not package_is_lean(zips[0], layout.unpacked):
+        return 1
     # The stand-in for a started program (recorder.cpp), and a parent that
     # hands the program a handle (handle_holder.cpp): static .exe files.
     compile_ = ["x86_64-w64-mingw32-g++-posix", "-O2", "-static", "-municode"]
@@ -196,6 +198,32 @@ def build(args, layout):
         return 1
     # Reads a window's style bits, which give its frame's buttons.
     return run(compile_ + [os.path.join(HERE, "window_style.cpp"), "-o", layout.style_reader])
+
+
+# What a user downloads: no debugging data, no plugin the program never
+# loads, and a size to match.
+MAX_ZIP_BYTES = 11 * 1000 * 1000
+UNUSED_FILES = ("imageformats/qico.dll",)
+
+
+def package_is_lean(zip_path, unpacked):
+    faults = []
+    size = os.path.getsize(zip_path)
+    if size > MAX_ZIP_BYTES:
+        faults.append(f"the zip takes {size} bytes, over {MAX_ZIP_BYTES}")
+    for name in UNUSED_FILES:
+        if os.path.exists(os.path.join(unpacked, name)):
+            faults.append(f"the zip ships {name}, which the program never loads")
+    objdump = first_program("x86_64-w64-mingw32-objdump") or "x86_64-w64-mingw32-objdump"
+    for binary in sorted(glob.glob(os.path.join(unpacked, "**", "*.dll"), recursive=True)
+                         + glob.glob(os.path.join(unpacked, "*.exe"))):
+        headers = subprocess.run([objdump, "-h", binary], capture_output=True, text=True).stdout
+        if ".debug_" in headers:
+            faults.append(f"{os.path.relpath(binary, unpacked)} keeps debugging data")
+    for fault in faults:
+        say("package:", fault)
+    say(f"zip: {size} bytes")
+    return not faults
 
 
 def ready_mark(layout):
@@ -375,6 +403,9 @@ def case_main_window(case):
     for word in ("caption", "sysmenu", "minimize"):
         check(word in style, "the main window's frame has no %s: %s" % (word, style))
     check("maximize" not in style, "the main window's frame offers maximize: %s" % style)
+    # A fixed single border: no sizing frame for Wine or Windows to offer a
+    # grip or maximize on.
+    check("thickframe" not in style, "the main window has a sizing border: %s" % style)
 
     choose_message(screen, main, height)
     screen.screenshot("message-layout")
