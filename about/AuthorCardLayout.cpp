@@ -42,7 +42,7 @@ const QList<LabelLook> &authorCardLooks()
     const QColor shadow(30, 150, 30);
     const QString arial = QStringLiteral("Arial");
     static const QList<LabelLook> looks {
-            {.name = "Label11", .themeRole = QPalette::HighlightedText},
+            {.name = "Label11", .colour = white},
             {.name = "LblBack", .fontFamily = "Symbol", .points = 9.75, .colour = white, .toolTip = "Back"},
             {.name = "LblClose", .colour = white, .toolTip = "Close"},
             {.name = "Label2(0)", .fontFamily = arial, .points = 15.75, .colour = magenta},

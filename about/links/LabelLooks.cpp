@@ -18,14 +18,14 @@ void applyLabelLooks(const LayoutBuilder &layout, const QList<LabelLook> &looks)
         const QString shown = withoutAccessKeys(label->text());
         if (shown != label->text())
             label->setText(shown);
-        setTextColour(label, label->palette().color(QPalette::ButtonText));
+        setTextColour(label, kPictureTextColour);
     }
     for (const LabelLook &look : looks) {
         QWidget *label = layout.controls().value(look.name);
         Q_ASSERT_X(label, "applyLabelLooks", qPrintable(look.name));
         if (!look.fontFamily.isEmpty())
             label->setFont(layoutFont(look.fontFamily, look.points, look.bold));
-        setTextColour(label, look.colour.isValid() ? look.colour : label->palette().color(look.themeRole));
+        setTextColour(label, look.colour.isValid() ? look.colour : kPictureTextColour);
         label->setToolTip(look.toolTip);
     }
     // Auto-sized labels follow the text they show now.

@@ -14,14 +14,18 @@ struct LabelLook {
     QString fontFamily {};  // empty: the window font
     double points = 0;
     bool bold = true;
-    QColor colour {};  // invalid: the theme's colour for `themeRole`
-    QPalette::ColorRole themeRole = QPalette::ButtonText;
+    QColor colour {};  // invalid: kPictureTextColour
     QString toolTip {};
 };
 
+// The text colour the windows' pictures were drawn for. The labels lie on
+// those pictures, not on the theme's window colour, so a dark theme's light
+// text would vanish there.
+inline const QColor kPictureTextColour {0, 0, 0};
+
 // Every label of the layout becomes transparent plain text; those listed in
 // `looks` get their font, colour and tool tip, the others the window font and
-// the theme's button-text colour.
+// kPictureTextColour.
 void applyLabelLooks(const LayoutBuilder &layout, const QList<LabelLook> &looks);
 
 void setTextColour(QWidget *label, const QColor &colour);

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QUrl>
 
@@ -32,6 +33,29 @@ private slots:
     }
     void cleanup() { unloadAll(); }
 
+    // A dark theme's light text would vanish on the windows' cream pictures:
+    // every text there keeps the colours the pictures were drawn for.
+    void textsOnThePicturesIgnoreADarkTheme()
+    {
+        const QPalette saved = QApplication::palette();
+        const auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
+        QPalette dark = saved;
+        dark.setColor(QPalette::Window, QColor(36, 36, 36));
+        dark.setColor(QPalette::Button, QColor(48, 48, 48));
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(role, QColor(238, 238, 236));
+        QApplication::setPalette(dark);
+
+        const QStringList aboutTexts {"lblVersion", "lblDescription", "Label1", "Label2", "Label3", "Label4"};
+        AboutWindow &about = windows->loadAbout();
+        for (const QString &name : aboutTexts)
+            QCOMPARE(textColour(control(&about, name)), QColor(Qt::black));
+        const QStringList cardTexts {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10"};
+        AuthorCard &card = windows->loadCard();
+        for (const QString &name : cardTexts)
+            QCOMPARE(textColour(control(&card, name)), QColor(Qt::black));
+    }
+
     // What each control reads and how it is drawn; where, the checks below say.
     void captionsAndLooks_data()
     {
@@ -39,7 +63,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");  // "*": a longer text, see wrappedTextsFitTheirBoxes
         QTest::addColumn<double>("points");
-        QTest::addColumn<QColor>("colour");  // invalid: the theme's button text
+        QTest::addColumn<QColor>("colour");  // invalid: black, the pictures' text
         const QColor none;
         QTest::newRow("PicIcon") << "PicIcon"
                                  << "" << 9.75 << none;
@@ -104,8 +128,7 @@ private slots:
             QCOMPARE(sized->size(), sized->sizeHint());  // sized to its text
         if (name != "PicIcon") {
             QVERIFY(!label->autoFillBackground());
-            QCOMPARE(textColour(label),
-                     colour.isValid() ? colour : form.palette().color(QPalette::ButtonText));
+            QCOMPARE(textColour(label), colour.isValid() ? colour : QColor(Qt::black));
         }
     }
 

@@ -57,10 +57,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("points");
-        QTest::addColumn<QColor>("colour");  // invalid: the theme's button text
+        QTest::addColumn<QColor>("colour");  // invalid: black, the pictures' text
         const QColor none;
-        const QColor highlighted = QApplication::palette().color(QPalette::HighlightedText);
-        QTest::newRow("Label11") << "Label11" << kAuthorStudies << 9.75 << highlighted;
+        QTest::newRow("Label11") << "Label11" << kAuthorStudies << 9.75 << kWhite;
         QTest::newRow("LblBack") << "LblBack"
                                  << "<-" << 9.75 << kWhite;
         QTest::newRow("LblWS") << "LblWS" << kMakerWebSite << 9.75 << kBlue;
@@ -112,7 +111,7 @@ private slots:
         layoutFace.setStyleHint(QFont::SansSerif);
         layoutFace.setBold(true);
         QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(layoutFace).family());
-        QCOMPARE(textColour(label), colour.isValid() ? colour : card.palette().color(QPalette::ButtonText));
+        QCOMPARE(textColour(label), colour.isValid() ? colour : QColor(Qt::black));
         QVERIFY(!label->autoFillBackground());
         // Only the labels that act take the focus, and from Tab alone.
         QCOMPARE(label->focusPolicy(), name.startsWith("Lbl") ? Qt::TabFocus : Qt::NoFocus);

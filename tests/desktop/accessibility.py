@@ -103,6 +103,13 @@ class Node:
         return "%s %r" % (self.role, self.name)
 
 
+def _toolkit(app):
+    try:
+        return app.get_toolkit_name()
+    except Exception:
+        return ""
+
+
 class AccessibilityBus:
     def __init__(self, env, pid, timeout=20):
         _load(env)
@@ -114,12 +121,18 @@ class AccessibilityBus:
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             desktop = pyatspi.Registry.getDesktop(0)
+            ours = []
             for app in desktop:
                 try:
                     if app is not None and app.get_process_id() == self.pid:
-                        return Node(app)
+                        ours.append(app)
                 except Exception:  # an application that just left the bus
                     continue
+            # Under Qt's GTK theme, GTK registers the process too, with no
+            # windows: the program's windows are Qt's.
+            qt = [app for app in ours if _toolkit(app) == "Qt"]
+            if qt or ours:
+                return Node((qt or ours)[0])
             time.sleep(0.1)
         raise AssertionError("the program did not appear on the accessibility bus")
 
