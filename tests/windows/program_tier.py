@@ -212,7 +212,7 @@ def package_is_lean(zip_path, unpacked):
     if size > MAX_ZIP_BYTES:
         faults.append(f"the zip takes {size} bytes, over {MAX_ZIP_BYTES}")
     for name in UNUSED_FILES:
-        if os.path.exists(os.path.join(unpacked, name)):
+        if glob.glob(os.path.join(unpacked, "**", name), recursive=True):
             faults.append(f"the zip ships {name}, which the program never loads")
     objdump = first_program("x86_64-w64-mingw32-objdump") or "x86_64-w64-mingw32-objdump"
     for binary in sorted(glob.glob(os.path.join(unpacked, "**", "*.dll"), recursive=True)
