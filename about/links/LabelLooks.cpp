@@ -6,6 +6,7 @@
 #include "WindowFont.h"
 
 #include <QLabel>
+#include <QPalette>
 
 void applyLabelLooks(const LayoutBuilder &layout, const QList<LabelLook> &looks)
 {

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QList>
-#include <QPalette>
 #include <QString>
 
 class LayoutBuilder;

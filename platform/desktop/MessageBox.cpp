@@ -66,13 +66,13 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
-    bool event(QEvent *event) override
+    // Every size Qt gives the box arrives as a resize; nothing else needs a look.
+    void resizeEvent(QResizeEvent *event) override
     {
-        const bool handled = QMessageBox::event(event);
+        QMessageBox::resizeEvent(event);
         const int widest = availableArea(*this).width() - kFrameWidthPx;
         if (width() > widest && widest > 0)
             setFixedWidth(widest);
-        return handled;
     }
 };
 

@@ -510,8 +510,7 @@ def case_huge_message_box(case):
     screen.key("ctrl+End")
     case.bus.wait(lambda: view.acc.queryText().caretOffset == len(text), "the caret at the text's end")
     screen.screenshot("huge-message-end")
-    gx, gy, _, _ = screen.geometry(box)
-    screen.click(box, bx + bw // 2 - gx, by + bh // 2 - gy)
+    screen.click(box, *relative(screen, box, (bx, by, bw, bh)))
     screen.wait_gone(box)
     case.wait_idle()
 
