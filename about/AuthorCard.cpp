@@ -83,6 +83,10 @@ AuthorCard::AuthorCard(const Services &services, AboutWindows &windows)
     hotmailLink->setAccessibleName(hotmailUser->text() + hotmailLink->text());
     accessibility::hideFromScreenReaders(gmailUser);
     accessibility::hideFromScreenReaders(hotmailUser);
+    // The number alone is too short for a screen reader to read among the
+    // card's texts when it opens: it speaks the caption and the number as one.
+    mobileNumber->setAccessibleName(mobileCaption->text() + QLatin1Char(' ') + mobileNumber->text());
+    accessibility::hideFromScreenReaders(mobileCaption);
 
     LabelEvents::onClick(backGlyph, [this] { unload(); });
     // "X" closes the About window as well.

@@ -162,7 +162,11 @@ def case_orca_flat_review(case):
         screen.click(about, 8655 // 15 + 8, 105 // 15 + 8)
         card = screen.wait_window("About", timeout=10, exclude=(about,))
         screen.wait_active(card)
-        orca.wait_spoken(lambda text: text.startswith(AUTHOR + " dialog"), "the author card", since=mark)
+        opened = orca.wait_spoken(lambda text: text.startswith(AUTHOR + " dialog"), "the author card",
+                                  since=mark)
+        # Read as it opens, the number included, as a sighted user reads it.
+        check(PHONE_DIGITS in digits([opened]), "Orca read the author card without the phone number: %r"
+              % opened)
         quiet_for(orca, 0.5)
         said = review(orca, screen, lambda said: PHONE_DIGITS in digits(said)
                       and HOME_PLACE in " ".join(said), "the phone number and the home place of the card")

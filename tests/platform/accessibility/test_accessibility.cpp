@@ -169,7 +169,10 @@ private slots:
         QCOMPARE(names.count(contact::kAuthorMailUser), 0);
         QCOMPARE(names.count(contact::kAuthorMailUser + contact::kGmailDomain), 1);
         QCOMPARE(names.count(contact::kAuthorMailUser + contact::kHotmailDomain), 1);
-        QCOMPARE(window->childCount(), card.findChildren<QLabel *>().size() - 6);
+        // The number with its caption, long enough to be read when the card opens.
+        QCOMPARE(names.count(QStringLiteral("Mobile # : ") + contact::kAuthorMobile), 1);
+        QCOMPARE(names.count(QStringLiteral("Mobile # :")), 0);
+        QCOMPARE(window->childCount(), card.findChildren<QLabel *>().size() - 7);
     }
 
     void remainingTimeIsReadFromTheLine()
