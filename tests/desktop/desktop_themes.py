@@ -64,6 +64,7 @@ ON_PICTURE = 3.0
 ON_WINDOW = 4.5
 
 TEXT_ROLES = ("label", "push button", "radio button", "link")
+FIELD_ROLES = ("text", "spin button")
 
 
 def is_arrow(name):
@@ -117,8 +118,10 @@ def texts(window, skip=()):
     places. A disabled control's text is drawn faint on purpose."""
     found = []
     for node in window.walk():
-        if (node.role in TEXT_ROLES and node.name and node.name not in skip and node.has("showing")
-                and node.has("enabled")):
+        # A field is measured by what it holds.
+        holds_text = node.role in FIELD_ROLES and node.text().strip()
+        if ((node.role in TEXT_ROLES or holds_text) and node.name and node.name not in skip
+                and node.has("showing") and node.has("enabled")):
             x, y, w, h = node.extents()
             if w > 2 and h > 2 and x >= 0 and y >= 0:
                 found.append((node.role, node.name, (x, y, w, h)))
