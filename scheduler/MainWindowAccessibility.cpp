@@ -5,6 +5,7 @@
 #include "PeriodField.h"
 #include "UpDown.h"
 
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -25,8 +26,14 @@ void describeMainWindowForAccessibility(const MainWindowSpoken &form)
         form.periodArrows[i]->setAccessibleDescription(units[i]);
         form.periodArrows[i]->upButton()->setAccessibleName(field + QStringLiteral(" up"));
         form.periodArrows[i]->downButton()->setAccessibleName(field + QStringLiteral(" down"));
-        // Qt's spin-box accessibility gives the role, the value and the text.
-        accessibility::keepSelectionLossQuiet(form.periodFields[i]->lineEdit());
+    }
+    // Tab selects a field's text on the way in and drops the selection on the
+    // way out; only the user's own changes to a selection are announced.
+    // (Qt's spin-box accessibility gives the period fields' role, value and text.)
+    for (QLineEdit *field : form.clientArea->findChildren<QLineEdit *>()) {
+        accessibility::keepSelectionLossQuiet(field);
+        if (!qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+            accessibility::readWholeLines(field);
     }
 
     // The remaining-time line is the window's status bar: a screen reader's

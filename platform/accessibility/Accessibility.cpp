@@ -3,6 +3,7 @@
 #include "AccessKeys.h"
 
 #include "Form.h"
+#include "WholeTextRun.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -249,11 +250,21 @@ private:
     QPointer<QLineEdit> field_;
 };
 
+// Set while the factory asks Qt for a control's standard interface.
+bool askingForStandard = false;
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object || !object->isWidgetType() || askingForStandard)
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
+    // A spin box's editor is read as the spin box's value.
+    if (qobject_cast<QLineEdit *>(widget) && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget())) {
+        askingForStandard = true;
+        QAccessibleInterface *standard = QAccessible::queryAccessibleInterface(object);
+        askingForStandard = false;
+        return withWholeTextRun(standard);
+    }
     const SpokenAs *spoken = spokenAs(object);
     const bool hasRole = spoken && spoken->role;
     const QAccessible::Role role = hasRole ? *spoken->role : QAccessible::NoRole;
@@ -335,6 +346,15 @@ void exposeAsButton(QLabel *label, const QString &name, std::function<void()> pr
 void exposeAsStatusBar(QLabel *label)
 {
     exposeControl(label, QAccessible::StatusBar, QString(), {});
+}
+
+void readWholeLines(QLineEdit *field)
+{
+    installFactory();
+    // Qt keeps the interface a field got before the factory was there.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+    if (iface && !hasWholeTextRun(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 void keepSelectionLossQuiet(QLineEdit *field)

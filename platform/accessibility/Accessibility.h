@@ -35,6 +35,9 @@ void exposeAsButton(QLabel *label, const QString &name, std::function<void()> pr
 // changes, as it takes no focus.
 void exposeAsStatusBar(QLabel *label);
 
+// A text field whose line screen readers read whole (see WholeTextRun.h).
+void readWholeLines(QLineEdit *field);
+
 // A text field, or a spin box's editor, whose selection goes without a word
 // when the focus leaves it: screen readers would say "Text unselected" on
 // every Tab out of a field whose text was selected on entry.

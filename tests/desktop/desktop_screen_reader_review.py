@@ -41,6 +41,23 @@ def case_orca_countdown_keys(case):
     orca = orca_over_a_message_task(case)
     screen = case.screen
     try:
+        # Into the message title by its access key and on to the message text
+        # by Tab: the title's text is read whole, and its selection goes
+        # without a word on the way out.
+        mark = orca.mark()
+        press_slowly(screen, "alt+e")
+        wait_focus_name(case, "Message Title", "Alt+E to reach the message title")
+        orca.wait_spoken(lambda text: text.startswith("Message Title"), "the message title", since=mark)
+        quiet_for(orca, 0.5)
+        press_slowly(screen, "Tab")
+        wait_focus_name(case, "Message Text", "Tab to reach the message text")
+        orca.wait_spoken(lambda text: text.startswith("Message Text"), "the message text field", since=mark)
+        quiet_for(orca, 0.5)
+        said = orca.since(mark)
+        check(not [t for t in said if re.search(r"\bHear\b", t)], "Orca read the title cut short: %r" % said)
+        check(not [t for t in said if "unselected" in t.lower()],
+              "Orca spoke of unselected text on Tab out of the message title: %r" % said)
+
         # Through the period fields with Tab, typing nothing: each field is
         # read, and nothing is said about the selection they drop.
         press_slowly(screen, "alt+h")

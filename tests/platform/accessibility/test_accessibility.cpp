@@ -153,6 +153,26 @@ private slots:
         QCOMPARE(card.windowTitle(), QStringLiteral("About"));
     }
 
+    // A screen reader joins the runs of text attributes into what it reads
+    // out: a field's text is one run, not one empty run per offset.
+    void textFieldsAreOneAttributeRun()
+    {
+        MainWindow &form = loadMainWindow();
+        for (QLineEdit *field : {form.messageTitleField, form.programField}) {
+            field->setText(QStringLiteral("Heard"));
+            QAccessibleTextInterface *text = accessible(field)->textInterface();
+            QVERIFY(text);
+            for (int offset : {0, 2, 4}) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(text->text(start, end), QStringLiteral("Heard"));
+            }
+            QCOMPARE(accessible(field)->role(), QAccessible::EditableText);
+            QCOMPARE(accessibleName(field), field == form.programField ? QStringLiteral("Program")
+                                                                     : QStringLiteral("Message Title"));
+        }
+    }
+
     void theCardSaysEachTextOnce()
     {
         AuthorCard &card = windows->loadCard();
