@@ -1,27 +1,22 @@
 #include "ProgramPath.h"
 
+#include "Win32Batch.h"
+
 #include <QCoreApplication>
 
 namespace programpath {
 
-namespace {
-
-// The longest program path cmd.exe starts from a batch file line: MAX_PATH
-// less the terminating NUL and one more (a 259-character path is "not
-// recognised", under Wine as on the systems it follows).
-constexpr qsizetype kMaxCharacters = 258;
-
-}  // namespace
-
 QString lengthProblem(const QString &path)
 {
-    if (path.size() <= kMaxCharacters)
+    // The limit of cmd.exe, which starts the program (Win32Batch.h).
+    const auto limit = static_cast<qsizetype>(win32::kMaxProgramPath);
+    if (path.size() <= limit)
         return {};
     return QCoreApplication::translate("ProgramPath",
                                        "The program path is too long: it has %1 characters, and the command "
                                        "interpreter starts a program by a path of at most %2 characters.")
             .arg(path.size())
-            .arg(kMaxCharacters);
+            .arg(limit);
 }
 
 }  // namespace programpath

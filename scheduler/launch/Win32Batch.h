@@ -8,6 +8,7 @@
 #include "Win32CodePage.h"
 #include "Win32Files.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,11 @@ namespace win32 {
 // quotes, each "%" doubled. The interpreter expands %...% even inside quotes,
 // so only a doubled "%" leaves the file name as it is.
 std::wstring batchLine(const std::wstring &program);
+
+// The longest program path, in characters, that cmd.exe starts from a batch
+// file's line: MAX_PATH less the terminating NUL and one more (a path of 259
+// characters is "not recognised").
+inline constexpr std::size_t kMaxProgramPath = 258;
 
 // A program path that the interpreter cannot read, by any of its names.
 class UnreadablePath : public std::runtime_error {

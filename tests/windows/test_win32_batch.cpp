@@ -276,6 +276,28 @@ int wmain()
         std::printf("%s: %s", c.name, said->c_str());
     }
 
+    // The longest program path cmd.exe starts, which the program refuses
+    // beyond at OK: it starts, and one character more it does not.
+    {
+        std::wstring folder = scratch + L"\\long";
+        CreateDirectoryW(folder.c_str(), nullptr);
+        while (folder.size() + 1 + 100 + 1 + 40 < win32::kMaxProgramPath) {
+            folder += L"\\" + std::wstring(100, L'd');
+            CreateDirectoryW(folder.c_str(), nullptr);
+        }
+        const auto programOf = [&](std::size_t length) {
+            return folder + L"\\" + std::wstring(length - folder.size() - 1 - 4, L'p') + L".exe";
+        };
+        expectStart("a path of the longest length", batchFolders[0], programOf(win32::kMaxProgramPath),
+                    nextRecord());
+        const std::wstring tooLong = programOf(win32::kMaxProgramPath + 1);
+        check::that(check::placeRecorder(tooLong), "a program one character longer placed");
+        SetEnvironmentVariableW(L"ORVIK_RECORD", nextRecord().c_str());
+        const auto said = launch("one character longer", batchFolders[0], tooLong);
+        check::that(said && said->rfind("Cannot start \"", 0) == 0,
+                    "a path one character longer is not started", said.value_or("<none>"));
+    }
+
     // The interpreter takes the file by a plain name only.
     bool refused = false;
     try {
