@@ -930,7 +930,7 @@ def check_links(case, marker):
     check(cursor[1] in ("hand", "other"), "the cursor over a link is the arrow: %s" % " ".join(cursor))
     screen.click(about, *link)
     record = wait_for(lambda: record_of(marker), "the shell to open the link's address", 20)
-    check(record[1].endswith('"http://www.orvikrozaraded.example"'),
+    check(record[1].split('" ', 1)[-1].strip('"').rstrip("/") == "http://www.orvikrozaraded.example",
           "the shell was asked to open the web site: %r" % record[1])
     say("opened:", record[1], "cursor:", cursor)
 
