@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "RuntimeError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -31,7 +32,8 @@ void ProgramBrowse::browse()
         const std::optional<QString> chosen = fileDialog_.openFile(window_, kTitle, filters());
         if (!chosen)
             return;  // cancelled: nothing changes, nothing is said
-        programField_->setText(*chosen);
+        // The path as the system writes it: the dialog reports it with "/".
+        programField_->setText(QDir::toNativeSeparators(*chosen));
     } catch (const RuntimeError &error) {
         messageBox_.show(errorBox(error.description()));
     }

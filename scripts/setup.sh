@@ -13,7 +13,7 @@ orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      sway xwayland weston qt6-wayland wtype grim
                      kwin-x11 mutter xfwm4
                      g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
-                     lintian appstream dpkg-dev fakeroot file nsis xclip strace
+                     lintian appstream dpkg-dev fakeroot file nsis xclip strace libx11-dev
                      qt6-gtk-platformtheme qt6ct x11-xserver-utils)
 # The Debian package works out its Depends with dpkg-shlibdeps, which needs file.
 orvik_packages_package=(dpkg-dev file)

@@ -57,6 +57,24 @@ if(CMAKE_STRIP)
     endforeach()")
 endif()
 
+# The licences of what the packages carry besides the program: Qt (LGPL-3),
+# the GCC runtime (GPL-3 with the GCC Runtime Library Exception) and
+# winpthreads (expat and BSD), as Debian ships them with the same libraries,
+# and a note on where their source is (Licenses.cmake). The installer shows
+# the note on a page of its own.
+# They come from the Debian machine that cross-builds; a build on Windows
+# itself (README) carries other runtime libraries and has to add its own.
+if(MINGW AND CMAKE_HOST_UNIX)
+  include(${CMAKE_CURRENT_LIST_DIR}/Licenses.cmake)
+  orvik_windows_licenses(${CMAKE_CURRENT_BINARY_DIR}/licenses license_note)
+  install(DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/licenses/ DESTINATION licenses)
+  set(CPACK_RESOURCE_FILE_LICENSE ${license_note})
+else()
+  message(WARNING "The Windows packages of this build carry no licence texts of Qt and the runtime")
+  # Not CPack's generic text either.
+  set(CPACK_RESOURCE_FILE_LICENSE "")
+endif()
+
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME orvik-task-scheduler)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "DialogReturn.h"
+
 #include <QApplication>
 #include <QCollator>
 #include <QDateTime>
@@ -149,4 +151,5 @@ void handKeyboardBack(QWidget *parent)
         handle->setKeyboardGrabEnabled(false);
     if (!window->isActiveWindow())
         window->activateWindow();
+    settleActivationAfterDialog(*window);
 }

@@ -17,9 +17,11 @@
 
 namespace {
 
+// The path as the user knows it: with the system's separators.
 RuntimeError cannotWrite(const QString &path, const QString &reason)
 {
-    return RuntimeError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+    return RuntimeError(
+            QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace

@@ -40,26 +40,38 @@ unsigned interpreterCodePage()
     return GetOEMCP();
 }
 
+bool interpreterCanRead(const std::wstring &text)
+{
+    std::string bytes;
+    return encode(interpreterCodePage(), text, bytes);
+}
+
+std::wstring unreadableCharacters(const std::wstring &text)
+{
+    const unsigned codePage = interpreterCodePage();
+    std::string bytes;
+    if (encode(codePage, text, bytes))
+        return {};
+    std::wstring found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t length = (IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size()) ? 2 : 1;
+        const std::wstring character = text.substr(i, length);
+        i += length - 1;
+        if (found.find(character) != std::wstring::npos || encode(codePage, character, bytes))
+            continue;
+        found += character;
+    }
+    return found;
+}
+
 std::string toInterpreterCodePage(const std::wstring &text)
 {
     const unsigned codePage = interpreterCodePage();
     std::string bytes;
     if (encode(codePage, text, bytes))
         return bytes;
-    // Name the first character that does not fit (a surrogate pair is one).
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t length = (IS_HIGH_SURROGATE(text[i]) && i + 1 < text.size()) ? 2 : 1;
-        const std::wstring character = text.substr(i, length);
-        std::string ignored;
-        if (!encode(codePage, character, ignored))
-            throw std::runtime_error("\"" + toUtf8(character)
-                                     + "\" cannot be written in the code page that the command "
-                                       "interpreter reads ("
-                                     + std::to_string(codePage) + ")");
-        i += length - 1;
-    }
-    throw std::runtime_error("the text cannot be written in the code page that the command "
-                             "interpreter reads ("
+    throw std::runtime_error("the command interpreter cannot read the characters \""
+                             + toUtf8(unreadableCharacters(text)) + "\" in its code page ("
                              + std::to_string(codePage) + ")");
 }
 

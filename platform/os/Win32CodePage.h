@@ -11,8 +11,16 @@ namespace win32 {
 // OEM code page, not the ANSI one of the rest of the system.
 unsigned interpreterCodePage();
 
+// True when the interpreter reads `text` back exactly from its code page.
+bool interpreterCanRead(const std::wstring &text);
+
+// The characters of `text` that the interpreter's code page cannot hold,
+// each once, in the order they first appear (a surrogate pair counts as
+// one character). Empty when the whole text can be written.
+std::wstring unreadableCharacters(const std::wstring &text);
+
 // `text` in the interpreter's code page. Throws std::runtime_error, naming
-// the first character that code page cannot hold, rather than let the
+// the characters that code page cannot hold, rather than let the
 // interpreter read some other text.
 std::string toInterpreterCodePage(const std::wstring &text);
 

@@ -14,4 +14,18 @@ bool isNormalFile(const std::wstring &path)
     return (attributes & excluded) == 0;
 }
 
+std::wstring shortPath(const std::wstring &path)
+{
+    // The size asked first includes the terminating NUL; the copy's does not.
+    const DWORD size = GetShortPathNameW(path.c_str(), nullptr, 0);
+    if (size == 0)
+        return {};
+    std::wstring result(size, L'\0');
+    const DWORD length = GetShortPathNameW(path.c_str(), result.data(), size);
+    if (length == 0 || length >= size)
+        return {};
+    result.resize(length);
+    return result;
+}
+
 }  // namespace win32

@@ -15,17 +15,6 @@ bool isLineBreak(QChar c)
 
 }  // namespace
 
-QString lengthProblem(const QString &path)
-{
-    const qsizetype bytes = path.toLocal8Bit().size();
-    if (bytes <= kMaxBytes)
-        return {};
-    return QStringLiteral("The program path is too long: it takes %1 bytes, and a program path can take "
-                          "at most %2 bytes.")
-            .arg(bytes)
-            .arg(kMaxBytes);
-}
-
 bool hasLineBreak(const QString &path)
 {
     return std::any_of(path.cbegin(), path.cend(), isLineBreak);

@@ -194,13 +194,47 @@ struct Watch {
 
 }  // namespace
 
-std::string batchFileBytes(const std::wstring &program)
+UnreadablePath::UnreadablePath(const std::wstring &program, const std::wstring &characters)
+    : std::runtime_error("Cannot start \"" + toUtf8(program)
+                         + "\": the command interpreter cannot read the "
+                           "characters \""
+                         + toUtf8(characters)
+                         + "\" of its path, and it has no short name "
+                           "without them"),
+      program(program), characters(characters)
 {
-    try {
-        return toInterpreterCodePage(batchLine(program)) + "\r\n";
-    } catch (const std::runtime_error &error) {
-        throw std::runtime_error("Cannot start \"" + toUtf8(program) + "\": its path holds " + error.what());
+}
+
+namespace {
+
+// "C:\..." or "\\server\share\...": a path the file system can name without
+// a working folder, which the interpreter's differs from.
+bool isFullPath(const std::wstring &path)
+{
+    const auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+    if (path.size() > 2 && path[1] == L':' && separator(path[2]))
+        return true;
+    return path.size() > 2 && separator(path[0]) && separator(path[1]);
+}
+
+}  // namespace
+
+std::wstring interpreterPath(const std::wstring &program, ShortPathLookup lookup)
+{
+    if (interpreterCanRead(program))
+        return program;
+    if (isFullPath(program)) {
+        const std::wstring shortName = lookup(program);
+        if (!shortName.empty() && interpreterCanRead(shortName))
+            return shortName;
     }
+    std::wstring characters = unreadableCharacters(program);
+    throw UnreadablePath(program, characters);
+}
+
+std::string batchFileBytes(const std::wstring &program, ShortPathLookup lookup)
+{
+    return toInterpreterCodePage(batchLine(interpreterPath(program, lookup))) + "\r\n";
 }
 
 void *runBatchHidden(const std::wstring &folder, const std::wstring &fileName, const std::wstring &program)

@@ -6,7 +6,10 @@
 // Windows build and its tests under Wine.
 
 #include "Win32CodePage.h"
+#include "Win32Files.h"
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 
 namespace win32 {
@@ -16,11 +19,32 @@ namespace win32 {
 // so only a doubled "%" leaves the file name as it is.
 std::wstring batchLine(const std::wstring &program);
 
-// The whole content of the batch file that starts `program`: its line in
-// the interpreter's code page, then CR LF. Throws std::runtime_error, with a
-// UTF-8 description naming the program, when the interpreter could not read
-// the path back exactly.
-std::string batchFileBytes(const std::wstring &program);
+// The longest program path, in characters, that cmd.exe starts from a batch
+// file's line: MAX_PATH less the terminating NUL and one more (a path of 259
+// characters is "not recognised").
+inline constexpr std::size_t kMaxProgramPath = 258;
+
+// A program path that the interpreter cannot read, by any of its names.
+class UnreadablePath : public std::runtime_error {
+public:
+    UnreadablePath(const std::wstring &program, const std::wstring &characters);
+    std::wstring program;
+    // The characters of its path outside the interpreter's code page.
+    std::wstring characters;
+};
+
+using ShortPathLookup = std::wstring (*)(const std::wstring &path);
+
+// The name the batch file gives cmd.exe for `program`: the path itself
+// where the interpreter's code page holds it; otherwise, for a full path,
+// its short (8.3) name where the file system keeps one that the code page
+// holds (`lookup` finds it). Throws UnreadablePath where neither will do.
+std::wstring interpreterPath(const std::wstring &program, ShortPathLookup lookup = shortPath);
+
+// The whole content of the batch file that starts `program`: the line for
+// its interpreterPath in the interpreter's code page, then CR LF. Throws
+// UnreadablePath as interpreterPath does.
+std::string batchFileBytes(const std::wstring &program, ShortPathLookup lookup = shortPath);
 
 // Has the system folder's cmd.exe run `fileName` (a plain name such as
 // "AppFile.bat") in `folder`, hidden, without waiting: without AutoRun

@@ -27,7 +27,7 @@ import traceback
 import zipfile
 
 # Finding Wine is the back-end tier's, beside this file.
-from wine_tier import first_program, wine_program, wineserver_program
+from wine_tier import first_program, locale_env, wine_program, wineserver_program
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -47,6 +47,8 @@ UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvik
 CLIENT = (907, 347)
 # The message layout is 700 twips taller.
 GROWTH = 47
+# The console's code page Wine gives each language.
+CODE_PAGES = {"de_DE.UTF-8": 850, "ru_RU.UTF-8": 866}
 # The first start of a program in a prefix loads a lot.
 FIRST_WINDOW_S = 90
 
@@ -123,6 +125,7 @@ class Layout:
         self.recorder = os.path.join(build, "recorder.exe")
         self.holder = os.path.join(build, "handle_holder.exe")
         self.style_reader = os.path.join(build, "window_style.exe")
+        self.bell_listener = os.path.join(build, "bell_listener")
 
     def program_folder(self):
         folders = glob.glob(os.path.join(self.unpacked, "*", EXE))
@@ -189,6 +192,8 @@ def build(args, layout):
         say("zip holds:", ", ".join(sorted(archive.namelist())))
     if not package_is_lean(zips[0], layout.unpacked):
         return 1
+    if not carries_licences(layout.unpacked, "the zip"):
+        return 1
     # The stand-in for a started program (recorder.cpp), and a parent that
     # hands the program a handle (handle_holder.cpp): static .exe files.
     compile_ = ["x86_64-w64-mingw32-g++-posix", "-O2", "-static", "-municode"]
@@ -196,8 +201,12 @@ def build(args, layout):
         return 1
     if run(compile_ + [os.path.join(HERE, "handle_holder.cpp"), "-o", layout.holder]) != 0:
         return 1
-    # Reads a window's style bits, which give its frame's buttons.
-    return run(compile_ + [os.path.join(HERE, "window_style.cpp"), "-o", layout.style_reader])
+    # Reads a window's style bits, which give its frame's buttons, the
+    # pointer's shape and which window is active.
+    if run(compile_ + [os.path.join(HERE, "window_style.cpp"), "-o", layout.style_reader]) != 0:
+        return 1
+    # Hears the X bells that Wine makes of MessageBeep.
+    return run(["cc", "-O2", os.path.join(HERE, "bell_listener.c"), "-o", layout.bell_listener, "-lX11"])
 
 
 # What a user downloads: no debugging data, no plugin the program never
@@ -223,6 +232,41 @@ def package_is_lean(zip_path, unpacked):
     for fault in faults:
         say("package:", fault)
     say(f"zip: {size} bytes")
+    return not faults
+
+
+# The texts of the libraries' licences, as Debian ships them, and the note on
+# where their source is.
+LICENCES = ("LGPL-3.txt", "GPL-3.txt", "GCC-RUNTIME-LIBRARY-EXCEPTION-3.1.txt", "qt6-base.copyright.txt",
+            "gcc-mingw-w64.copyright.txt", "mingw-w64.copyright.txt", "README.txt")
+
+
+def carries_licences(folder, what):
+    faults = []
+    licences = os.path.join(folder, "licenses")
+    found = glob.glob(os.path.join(folder, "*", "licenses")) + ([licences] if os.path.isdir(licences) else [])
+    if len(found) != 1:
+        say(f"{what}: no licenses folder beside the program")
+        return False
+    texts = {}
+    for name in LICENCES:
+        content = read_bytes(os.path.join(found[0], name))
+        if not content:
+            faults.append(f"{what} has no licenses\\{name}")
+        texts[name] = (content or b"").decode("utf-8", "replace")
+    if "GNU LESSER GENERAL PUBLIC LICENSE" not in texts["LGPL-3.txt"] or "Version 3" not in texts["LGPL-3.txt"]:
+        faults.append(f"{what}: LGPL-3.txt is not the LGPL version 3")
+    if "GCC RUNTIME LIBRARY EXCEPTION" not in texts["GCC-RUNTIME-LIBRARY-EXCEPTION-3.1.txt"]:
+        faults.append(f"{what}: no GCC Runtime Library Exception")
+    note = texts["README.txt"]
+    for needed in ("Qt6Core.dll", "libstdc++-6.dll", "libwinpthread-1.dll", "apt-get source qt6-base=",
+                   "snapshot.debian.org"):
+        if needed not in note:
+            faults.append(f"{what}: the licence note does not mention {needed}")
+    if "\r\n" not in note:
+        faults.append(f"{what}: the licence note has no Windows line ends")
+    for fault in faults:
+        say("licences:", fault)
     return not faults
 
 
@@ -268,13 +312,19 @@ class Case:
         self.screen = None
         self.env = None
         self.clipboards = []
+        self.code_page = 437
 
-    def start_desktop(self):
+    def start_desktop(self, lang=None):
         self.session.start()
         self.screen = Screen(self.session.env, self.layout.shots, self.name)
         # Wine hands DISPLAY on to the program, as it would be on a Windows
         # machine with an X server: the program must not take it for its own.
         self.env = wine_env(self.layout, self.session.env)
+        if lang:
+            # Wine takes the console's (OEM) code page from the language.
+            self.env.update({"LANG": lang, "LC_ALL": lang})
+            self.env.update(locale_env(self.layout.root, lang))
+            self.code_page = CODE_PAGES[lang]
 
     def wine(self, name, arguments, extra_env=None):
         """Starts a Windows program; returns its Popen (the Wine process is
@@ -333,6 +383,15 @@ def paste_into(case, access_key, text):
     """As type_into, through the clipboard: xdotool cannot type letters that
     the keyboard map lacks into a Wine program, while Wine hands on X's
     clipboard text whole."""
+    hold_clipboard(case, text)
+    case.screen.key(access_key)
+    case.screen.key("ctrl+a")
+    case.screen.key("ctrl+v")
+    time.sleep(0.3)
+
+
+def hold_clipboard(case, text):
+    """Puts `text` on X's clipboard, served until another program takes it."""
     clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet", "-loops", "0"],
                                  stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL, env=case.session.env)
@@ -340,10 +399,43 @@ def paste_into(case, access_key, text):
     clipboard.stdin.write(text.encode("utf-8"))
     clipboard.stdin.close()
     time.sleep(0.3)
-    case.screen.key(access_key)
-    case.screen.key("ctrl+a")
-    case.screen.key("ctrl+v")
-    time.sleep(0.3)
+
+
+def clipboard_text(case):
+    result = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=case.session.env,
+                            capture_output=True, timeout=10)
+    return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+
+def copied(case, *keys, timeout=5):
+    """What the keys copy to the clipboard, as a person would read it out
+    of a window that Wine shows no widgets of. None when nothing came."""
+    sentinel = "<nothing copied %f>" % time.monotonic()
+    hold_clipboard(case, sentinel)
+    case.screen.key(*keys)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        text = clipboard_text(case)
+        if text is not None and text != sentinel:
+            return text
+        time.sleep(0.1)
+    return None
+
+
+def field_text(case, access_key):
+    return copied(case, access_key, "ctrl+a", "ctrl+c")
+
+
+def box_text(case, box):
+    """A message box's text: Ctrl+C copies its title, text and buttons
+    between lines of dashes."""
+    case.screen.activate(box)
+    said = copied(case, "ctrl+c")
+    check(said is not None, "Ctrl+C copied nothing from the box")
+    parts = [p.strip("\r\n") for p in said.replace("\r\n", "\n").split("---------------------------")]
+    parts = [p for p in parts if p.strip()]
+    check(len(parts) >= 2, "a copied box: %r" % said)
+    return parts[1]
 
 
 def choose_message(screen, main, height):
@@ -548,17 +640,67 @@ def case_program_launch(case):
     dismiss(screen, box)
     check(record_of(marker) is None, "something started for a missing program")
 
-    # A path code page 437 cannot hold: refused with the box, never started
-    # as some other path. The task stays pending and tries again at the next
-    # tick, as after any error of the batch file.
-    cyrillic = stand_in(case, "Папка")
-    launch(case, main, windows_path(cyrillic))
+    check_beyond_code_page(case, main, batch, marker)
+    check_equal(scheduler.poll(), None, "the program still runs")
+
+
+# A folder name in two alphabets: no single-byte code page holds it all.
+BEYOND_ANY_CODE_PAGE = "outils é Папка"
+
+
+def check_beyond_code_page(case, main, batch, marker):
+    """A path the console's code page cannot hold starts by its short name;
+    one without a short name (a file that is not there has none) is refused
+    with a sentence that names it and the characters."""
+    screen = case.screen
+    if os.path.exists(marker):
+        os.remove(marker)
+    program = stand_in(case, BEYOND_ANY_CODE_PAGE)
+    shown = windows_path(program)
+    launch(case, main, shown)
+    launched = []
+
+    def emptied_after_launch(content):
+        if content not in (CRLF, b""):
+            launched.append(content)
+        return content == CRLF and bool(launched)
+
+    watch_file(batch, emptied_after_launch, 20)
+    record = wait_for(lambda: record_of(marker), "the program beyond the code page to start", 20)
+    check(not screen.windows("Error"), "an Error box for a program with a short name")
+    line = launched[-1]
+    check(line.startswith(b'"') and line.endswith(b'"' + CRLF) and line.isascii() and b"~" in line,
+          "AppFile.bat names the program by its short name: %r" % line)
+    short = line[1:-3].decode("ascii")
+    check(record[0] == shown or record[0].lower() == short.lower(),
+          "the program started (%r) is the one named (%r)" % (record[0], short))
+
+    os.remove(marker)
+    missing = windows_path(os.path.join(case.work, BEYOND_ANY_CODE_PAGE, "missing.exe"))
+    launch(case, main, missing)
     box = screen.wait_window("Error", timeout=20)
     screen.screenshot("code-page")
+    text = box_text(case, box)
     dismiss(screen, box)
+    # cmd.exe's code page: each alphabet is outside one of them.
+    cyrillic = case.code_page not in (866, 855, 1251)
+    lacking = "П а п к" if cyrillic else "é"
+    check_equal(text, '"%s" cannot be started: its path holds characters that the command interpreter '
+                      'cannot read (%s), and it has no short name without them.' % (missing, lacking),
+                "the refusal")
     check(record_of(marker) is None, "a program started for a path cmd.exe cannot read")
     check_equal(read_bytes(batch), CRLF, "AppFile.bat after a path it cannot hold")
-    check_equal(scheduler.poll(), None, "the program still runs")
+
+
+def code_page_case(lang):
+    def case_code_page(case):
+        case.start_desktop(lang)
+        folder = copy_program(case, "program")
+        marker = os.path.join(case.work, "started.txt")
+        scheduler, main = case.start_program(folder, {"ORVIK_RECORD": windows_path(marker)})
+        check_beyond_code_page(case, main, os.path.join(folder, "AppFile.bat"), marker)
+        check_equal(scheduler.poll(), None, "the program still runs")
+    return case_code_page
 
 
 def case_about_windows(case):
@@ -614,6 +756,404 @@ def case_about_windows(case):
     screen.wait_gone(about)
 
 
+def menu_title_darkness(case, main):
+    """The darkest grey of the menu bar's title "About" on the screen: text
+    drawn active is black, drawn inactive it is grey."""
+    x, y, _, _ = case.screen.geometry(main)
+    shot = case.screen.screenshot("menu-title", settle=0.3)
+    raw = subprocess.run(["/usr/bin/convert", shot, "-crop", "60x18+%d+%d" % (x + 2, y + 2), "+repage",
+                          "-colorspace", "Gray", "-format", "%[fx:minima.r]", "info:"],
+                         capture_output=True, timeout=60).stdout
+    return float(raw or b"1")
+
+
+BROWSE_TITLE = "Select a Program"
+
+
+def browse_into(case, folder):
+    """Opens the browse dialog and goes to `folder` by typing its path."""
+    screen = case.screen
+    screen.key("alt+r")
+    dialog = screen.wait_window(BROWSE_TITLE, timeout=20)
+    screen.wait_active(dialog)
+    screen.type(windows_path(folder) + "\\")
+    screen.key("Return")
+    time.sleep(0.8)
+    return dialog
+
+
+def case_browse_dialog(case):
+    case.start_desktop()
+    # One file of each entry's kind, the plain one first by name.
+    folder = os.path.join(case.work, "Tools", "with space")
+    os.makedirs(folder)
+    with open(os.path.join(folder, "a notes.txt"), "w") as f:
+        f.write("notes\n")
+    shutil.copy(case.layout.recorder, os.path.join(folder, "b tool.exe"))
+    _, main = case.start_program(case.layout.program_folder())
+    screen = case.screen
+    active_title = menu_title_darkness(case, main)
+
+    # The first entry lists every file: the first in the list is the notes.
+    # The list of files comes before the name field in the Tab order.
+    dialog = browse_into(case, folder)
+    check_equal(screen.title(dialog), BROWSE_TITLE, "the dialog's title")
+    screen.key("shift+Tab", "Home", "Return")
+    screen.wait_gone(dialog)
+    screen.wait_active(main)
+    chosen = windows_path(os.path.join(folder, "a notes.txt"))
+    # Read before anything else is typed: the keyboard is back in the window.
+    check_equal(field_text(case, "alt+p"), chosen, "the program field after picking the first file")
+
+    # The second entry lists the programs only: the first is the tool. The
+    # type list spans the dialog's bottom row; its list opens on a click.
+    dialog = browse_into(case, folder)
+    _, _, width, height = screen.geometry(dialog)
+    screen.click(dialog, width // 2, height - 16)
+    time.sleep(0.5)
+    screen.key("Down", "Return")
+    time.sleep(0.5)
+    # Back to the list of files through the name field ("File name").
+    screen.key("alt+n", "shift+Tab", "Home", "Return")
+    screen.wait_gone(dialog)
+    tool = windows_path(os.path.join(folder, "b tool.exe"))
+    check_equal(field_text(case, "alt+p"), tool, "the program field after picking under Executable Files")
+
+    # Cancel keeps what the field holds.
+    dialog = browse_into(case, folder)
+    screen.key("Escape")
+    screen.wait_gone(dialog)
+    screen.wait_active(main)
+    check_equal(field_text(case, "alt+p"), tool, "the program field after Cancel")
+    # The window is drawn active again, its menu title as black as before.
+    after = menu_title_darkness(case, main)
+    check(after <= active_title + 0.05, "the menu title is drawn inactive after the dialog: darkest grey %.2f, "
+          "%.2f before" % (after, active_title))
+    status, said = case.wine_run([case.layout.style_reader, "--active"])
+    check('active "%s"' % TITLE in said, "the active window after the dialog:\n" + said)
+    screen.screenshot("after-browse")
+
+
+def bell_count(case):
+    return read_bytes(os.path.join(case.work, "bells.log")).decode().split().count("bell")
+
+
+def listen_for_bells(case):
+    case.session.run_background("bells", [case.layout.bell_listener])
+    wait_for(lambda: b"ready" in (read_bytes(os.path.join(case.work, "bells.log")) or b""),
+             "the bell listener", 10)
+
+
+def case_resurfacing(case):
+    case.start_desktop()
+    _, main = case.start_program(case.layout.program_folder())
+    screen = case.screen
+    listen_for_bells(case)
+    time.sleep(0.5)
+    check_equal(bell_count(case), 0, "bells at start-up")
+    screen.key("ctrl+d")
+    about = screen.wait_window("About", timeout=15)
+    screen.wait_active(about)
+    # A click into the main window where the About window leaves it bare.
+    _, _, mw, mh = screen.geometry(main)
+    spot = screen.uncovered_point(main, [about], [(5, mh - 5), (mw - 5, mh - 5), (5, 40), (mw - 5, 40)])
+    check(spot is not None, "a part of the main window that the About window leaves bare")
+    screen.click(main, *spot)
+    screen.wait_active(about, timeout=5)
+    wait_for(lambda: bell_count(case) >= 1, "a beep as the About window comes back", 5)
+    check_equal(screen.stacking()[-1], about, "the window on top after the click")
+
+    # With the card open too, the card comes first.
+    screen.click(about, 8655 // 15 + 5, 105 // 15 + 7)
+    card = screen.wait_window("About", timeout=10, exclude=(about,))
+    screen.wait_active(card)
+    beeps = bell_count(case)
+    spot = screen.uncovered_point(main, [about, card], [(5, mh - 5), (mw - 5, mh - 5), (5, 40), (mw - 5, 40)])
+    check(spot is not None, "a part of the main window that the other two leave bare")
+    screen.click(main, *spot)
+    screen.wait_active(card, timeout=5)
+    wait_for(lambda: bell_count(case) > beeps, "a beep as the card comes back", 5)
+    check_equal(screen.stacking()[-1], card, "the window on top after the click")
+    screen.screenshot("card-back")
+
+
+def case_about_links(case):
+    case.start_desktop()
+    marker = os.path.join(case.work, "opened.txt")
+    # What the shell opens web addresses with, recorded: the stand-in takes
+    # the place of Wine's browser for http, https and mailto (Wine's shell
+    # reads the machine's classes only), and Wine's comes back after.
+    opener = stand_in(case, "Browser", "browser.exe")
+    before = {}
+    try:
+        for scheme in ("http", "https", "mailto"):
+            status, said = case.wine_run(["reg", "query", OPEN_COMMAND % scheme, "/ve"])
+            if status == 0 and "REG_SZ" in said:
+                before[scheme] = said.split("REG_SZ", 1)[1].strip()
+            status, said = case.wine_run(["reg", "add", OPEN_COMMAND % scheme, "/ve", "/d",
+                                          '"%s" "%%1"' % windows_path(opener), "/f"])
+            check_equal(status, 0, "reg add: " + said)
+        check_links(case, marker)
+    finally:
+        for scheme, command in before.items():
+            case.wine_run(["reg", "add", OPEN_COMMAND % scheme, "/ve", "/d", command, "/f"])
+
+
+# Where the shell finds what opens an address of a scheme.
+OPEN_COMMAND = r"HKLM\Software\Classes\%s\shell\open\command"
+
+
+def check_links(case, marker):
+    _, main = case.start_program(case.layout.program_folder(), {"ORVIK_RECORD": windows_path(marker)})
+    screen = case.screen
+    screen.key("ctrl+d")
+    about = screen.wait_window("About", timeout=15)
+    screen.wait_active(about)
+    windows = about_styles(case)
+    check_equal(len(windows), 1, "About windows shown")
+    style = windows[0]
+    for word in ("caption", "thickframe", "sysmenu", "maximize", "minimize", "dlgframe"):
+        check(word not in style, "the About window's frame has %s: %s" % (word, style))
+    check("popup" in style, "the About window is not a borderless popup: %s" % style)
+    check_equal(screen.geometry(about)[2:], (600, 400), "the About window's size")
+
+    # A link label: the hand over it, and its address handed to the shell.
+    link = WEB_SITE_LINK
+    screen.xdotool("mousemove", "--window", about, 300, 390)
+    screen.xdotool("mousemove_relative", "1", "0")
+    time.sleep(0.5)
+    background = pointer(case)
+    screen.xdotool("mousemove", "--window", about, *link)
+    screen.xdotool("mousemove_relative", "1", "0")
+    cursor = wait_for(lambda: pointer(case) != background and pointer(case), "another cursor over a link "
+                      "than over the background (%s)" % " ".join(background), 5)
+    check(cursor[1] in ("hand", "other"), "the cursor over a link is the arrow: %s" % " ".join(cursor))
+    screen.click(about, *link)
+    record = wait_for(lambda: record_of(marker), "the shell to open the link's address", 20)
+    check(record[1].split('" ', 1)[-1].strip('"').rstrip("/") == "http://www.orvikrozaraded.example",
+          "the shell was asked to open the web site: %r" % record[1])
+    say("opened:", record[1], "cursor:", cursor)
+
+    # "->" opens the card; its own styles; its "X" closes both.
+    screen.activate(about)
+    screen.click(about, 8655 // 15 + 5, 105 // 15 + 7)
+    card = screen.wait_window("About", timeout=10, exclude=(about,))
+    screen.wait_active(card)
+    windows = about_styles(case)
+    check_equal(len(windows), 2, "About windows shown with the card")
+    for style in windows:
+        check("caption" not in style and "thickframe" not in style,
+              "a frame on the About window or the card: %s" % style)
+    screen.screenshot("card")
+    # The card's "X" at 8750, 100 twips.
+    screen.click(card, 8750 // 15 + 4, 100 // 15 + 8)
+    screen.wait_gone(card)
+    screen.wait_gone(about)
+
+
+def about_styles(case):
+    status, said = case.wine_run([case.layout.style_reader, "--all", "About"])
+    check_equal(status, 0, "the About windows' styles could be read: " + said)
+    return [line.split()[4:] for line in said.splitlines() if line.strip()]
+
+
+def pointer(case):
+    """The cursor's handle and its name, as the helper tells them."""
+    return case.wine_run([case.layout.style_reader, "--cursor"])[1].split()
+
+
+# The maker's web site link of the About window (LblWS at 3600, 2900 twips).
+WEB_SITE_LINK = (3600 // 15 + 20, 2900 // 15 + 8)
+
+
+def set_immutable(path, on):
+    return subprocess.run(["chattr", "+i" if on else "-i", path], capture_output=True).returncode == 0
+
+
+def dismiss_errors(screen):
+    for box in screen.windows("Error"):
+        try:
+            dismiss(screen, box)
+        except AssertionError:
+            pass
+
+
+def case_read_only_batch(case):
+    case.start_desktop()
+    folder = copy_program(case, "read only")
+    batch = os.path.join(folder, "AppFile.bat")
+    with open(batch, "wb") as f:
+        f.write(CRLF)
+    # Wine lets root write a read-only file, as the tier runs; an immutable
+    # one not even root writes, and Wine reports that as access denied.
+    if not set_immutable(batch, True):
+        skip("chattr +i does not work here")
+    marker = os.path.join(case.work, "started.txt")
+    try:
+        _, main = case.start_program(folder, {"ORVIK_RECORD": windows_path(marker)})
+        screen = case.screen
+        program = stand_in(case, "Tool")
+        launch(case, main, windows_path(program), "01")
+        box = screen.wait_window("Error", timeout=20)
+        screen.screenshot("cannot-write")
+        text = box_text(case, box)
+        # The whole path with the system's separators.
+        check(text.startswith('Cannot write "%s": ' % windows_path(batch)), "the Error box: %r" % text)
+        dismiss(screen, box)
+        # The task stays pending: the next tick tries again, and says so again.
+        box = screen.wait_window("Error", timeout=5)
+        check_equal(box_text(case, box), text, "the Error box of the next tick")
+        dismiss(screen, box)
+        check(record_of(marker) is None, "a program started without its batch file")
+    finally:
+        set_immutable(batch, False)
+    # Writable again: the pending task starts the program at its next tick.
+    wait_for(lambda: dismiss_errors(case.screen) or record_of(marker), "the program to start once the file "
+             "can be written", 20)
+
+
+def case_lost_time(case):
+    case.start_desktop()
+    scheduler, main = case.start_program(case.layout.program_folder())
+    screen = case.screen
+    _, _, _, height = screen.geometry(main)
+    title = "Held"
+    choose_message(screen, main, height)
+    type_into(screen, "alt+e", title)
+    type_into(screen, "alt+s", "08")
+    screen.key("alt+o")
+    started = time.monotonic()
+    time.sleep(1.5)
+    # The program is held for 5 s, as a suspended machine or a stalled
+    # process would be: the message still comes when it is due.
+    os.kill(scheduler.pid, signal.SIGSTOP)
+    time.sleep(5)
+    os.kill(scheduler.pid, signal.SIGCONT)
+    box = screen.wait_window(title, timeout=15)
+    elapsed = time.monotonic() - started
+    check(8 <= elapsed <= 11, "the message came %.2f s after OK (due after 8 to 9 s)" % elapsed)
+    dismiss(screen, box)
+
+
+# The longest program path cmd.exe starts through the batch file (found under
+# Wine: 259 characters are "not recognised").
+CMD_PATH_LIMIT = 258
+
+
+def program_of_length(case, length):
+    """A stand-in whose Windows path is exactly `length` characters long."""
+    folder = os.path.join(case.work, "long %d" % length)
+    while len(windows_path(folder)) + 1 + 8 < length:
+        room = length - len(windows_path(folder)) - 1 - 8
+        folder = os.path.join(folder, "d" * min(room, 100))
+    os.makedirs(folder, exist_ok=True)
+    name = "p" * (length - len(windows_path(folder)) - 1 - 4) + ".exe"
+    path = os.path.join(folder, name)
+    shutil.copy(case.layout.recorder, path)
+    check_equal(len(windows_path(path)), length, "the length of the stand-in's path")
+    return windows_path(path)
+
+
+def case_path_limit(case):
+    case.start_desktop()
+    marker = os.path.join(case.work, "started.txt")
+    _, main = case.start_program(case.layout.program_folder(), {"ORVIK_RECORD": windows_path(marker)})
+    screen = case.screen
+    longest = program_of_length(case, CMD_PATH_LIMIT)
+    launch(case, main, longest, "01")
+    record = wait_for(lambda: record_of(marker), "a program at the longest path to start", 20)
+    check_equal(record[0], longest, "the program at the longest path")
+
+    # One character more: refused at OK, with the limit, and nothing runs.
+    os.remove(marker)
+    too_long = program_of_length(case, CMD_PATH_LIMIT + 1)
+    launch(case, main, too_long, "01")
+    box = screen.wait_window("Error", timeout=5)
+    check_equal(box_text(case, box), "The program path is too long: it has %d characters, and the command "
+                "interpreter starts a program by a path of at most %d characters." % (CMD_PATH_LIMIT + 1,
+                                                                                      CMD_PATH_LIMIT),
+                "the box at OK")
+    dismiss(screen, box)
+    time.sleep(3)
+    check(record_of(marker) is None, "a program beyond the limit started")
+    check(not screen.windows("Error"), "an Error box after the refusal at OK")
+
+
+def pending_message_task(case, main, seconds="40"):
+    """A message task counting down, long enough for what follows."""
+    screen = case.screen
+    _, _, _, height = screen.geometry(main)
+    choose_message(screen, main, height)
+    type_into(screen, "alt+e", "Never shown")
+    type_into(screen, "alt+s", seconds)
+    screen.key("alt+o")
+    time.sleep(0.5)
+
+
+def click_close_button(screen, window):
+    """The close button that the window manager (openbox) draws at the top
+    right of the frame."""
+    x, y, w, h = screen.outer_rect(window)
+    _, _, top, _ = screen.frame_extents(window)
+    screen.xdotool("mousemove", x + w - 12, y + max(top, 20) // 2)
+    screen.xdotool("click", "1")
+
+
+def case_close_keys(case):
+    case.start_desktop()
+    scheduler, main = case.start_program(case.layout.program_folder())
+    screen = case.screen
+    pending_message_task(case, main)
+    for close in (lambda: screen.key("alt+F4"), lambda: click_close_button(screen, main)):
+        screen.activate(main)
+        close()
+        question = screen.wait_window("Cancel", timeout=5)
+        dismiss(screen, question, "alt+n")
+        time.sleep(1)
+        check_equal(scheduler.poll(), None, "the program after No")
+        check(screen.is_visible(main), "the main window after No")
+    screen.activate(main)
+    screen.key("alt+F4")
+    question = screen.wait_window("Cancel", timeout=5)
+    screen.activate(question)
+    screen.key("alt+y")
+    check_equal(scheduler.wait(15), 0, "exit status after Yes")
+
+
+def end_session(case):
+    """What Windows does as the user logs off: every program is asked to end."""
+    return case.wine("end-session", ["wineboot", "--end-session"])
+
+
+def case_end_session(case):
+    case.start_desktop()
+    scheduler, main = case.start_program(case.layout.program_folder())
+    ender = end_session(case)
+    try:
+        code = scheduler.wait(30)
+    except subprocess.TimeoutExpired:
+        raise AssertionError("the idle program did not end with the session") from None
+    check_equal(code, 0, "exit status at the end of the session")
+    ender.wait(60)
+
+    # A task pending: the question first; No keeps the program, Yes ends it.
+    scheduler, main = case.start_program(case.layout.program_folder())
+    screen = case.screen
+    pending_message_task(case, main, "59")
+    ender = end_session(case)
+    question = screen.wait_window("Cancel", timeout=15)
+    dismiss(screen, question, "alt+n")
+    ender.wait(60)
+    time.sleep(1)
+    check_equal(scheduler.poll(), None, "the program after No at the end of the session")
+    ender = end_session(case)
+    question = screen.wait_window("Cancel", timeout=15)
+    screen.activate(question)
+    screen.key("alt+y")
+    check_equal(scheduler.wait(30), 0, "exit status after Yes at the end of the session")
+    ender.wait(60)
+
+
 def user_folders(layout):
     return glob.glob(os.path.join(layout.prefix, "drive_c", "users", "*"))
 
@@ -627,10 +1167,28 @@ def installed_places(layout):
     return programs, shortcuts
 
 
+def installer_texts(case):
+    return case.wine_run([case.layout.style_reader, "--texts", "Orvik Task Scheduler Setup"])[1]
+
+
 def case_installer(case):
     case.start_desktop()
     layout = case.layout
     check_equal(installed_places(layout), ([], []), "installed before the installer ran")
+    # The installer shows the libraries' licences on the page after its
+    # welcome; a person leaves it there.
+    setup = case.wine("setup", [layout.installer()])
+    window = case.screen.wait_window("Orvik Task Scheduler Setup", timeout=60)
+    case.screen.activate(window)
+    case.screen.key("Return")
+    page = wait_for(lambda: "Qt6Core.dll" in installer_texts(case) and installer_texts(case),
+                    "the installer's licence page", 15)
+    for needed in ("under their own licences", "GNU Lesser General Public", "GCC Runtime Library Exception",
+                   "apt-get source qt6-base="):
+        check(needed in page, "the installer's licence page does not say %r:\n%s" % (needed, page))
+    case.screen.screenshot("installer-licences")
+    setup.kill()
+    setup.wait()
     status, said = case.wine_run([layout.installer(), "/S"], timeout=300)
     check_equal(status, 0, "the silent installer's exit status: " + said)
     programs, shortcuts = installed_places(layout)
@@ -643,6 +1201,7 @@ def case_installer(case):
         check(os.path.isfile(os.path.join(folder, part)), "installed without " + part)
     status, said = case.wine_run(["reg", "query", UNINSTALL_KEY])
     check(status == 0 and "UninstallString" in said, "no uninstall entry for this user: " + said)
+    check(carries_licences(folder, "the installed program"), "the licences are installed")
 
     # The installed program runs and writes AppFile.bat beside itself.
     marker = os.path.join(case.work, "started.txt")
@@ -667,7 +1226,18 @@ CASES = {
     "main_window": case_main_window,
     "message_countdown": case_message_countdown,
     "program_launch": case_program_launch,
+    # The same beyond code pages 850 and 866 (program_launch has 437).
+    "code_page_western": code_page_case("de_DE.UTF-8"),
+    "code_page_cyrillic": code_page_case("ru_RU.UTF-8"),
     "about_windows": case_about_windows,
+    "about_links": case_about_links,
+    "browse_dialog": case_browse_dialog,
+    "resurfacing": case_resurfacing,
+    "read_only_batch": case_read_only_batch,
+    "lost_time": case_lost_time,
+    "path_limit": case_path_limit,
+    "close_keys": case_close_keys,
+    "end_session": case_end_session,
     "installer": case_installer,
 }
 

@@ -8,6 +8,7 @@
 #include "Win32Process.h"
 #include "check.h"
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -105,7 +106,12 @@ void expectStart(const std::string &name, const std::wstring &folder, const std:
     check::that(started.has_value(), name + ": the program started");
     if (!started)
         return;
-    check::equal(name + ": program", started->program, check::utf8(program));
+    // A program started by its short name may know itself by that.
+    const std::string shortName = check::utf8(win32::shortPath(program));
+    check::that(started->program == check::utf8(program)
+                        || check::lower(started->program) == check::lower(shortName),
+                name + ": program",
+                "got \"" + started->program + "\", expected \"" + check::utf8(program) + "\"");
     check::equal(name + ": working folder", check::lower(started->folder), check::lower(check::utf8(folder)));
     check::equal(name + ": handles", started->probe, "probe absent");
 }
@@ -160,11 +166,14 @@ int wmain()
                         folder, program, nextRecord());
 
     // Letters outside ASCII: cmd.exe reads the file in its console's code
-    // page. A path starts where that code page holds it, and is refused with
-    // an error naming it where it does not, never started as something else.
+    // page. A path starts by its own name where that code page holds it, and
+    // by its short name where it does not; where it has no short name the
+    // code page holds (a volume that keeps none gives the long path back) or
+    // none at all (a file that is not there), it is refused with an error
+    // naming it and the characters, never started as something else.
     struct LetterCase {
         std::wstring program;
-        std::set<unsigned> codePages;  // where it can be written
+        std::set<unsigned> codePages;  // where the long path can be written
     };
     const LetterCase letters[] = {
             {scratch + L"\\caf\u00e9\\outil \u00e9.exe", {437, 850, 858, 1252, 65001}},
@@ -172,25 +181,56 @@ int wmain()
                      + L"\\\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u043c\u044b\\"
                        L"\u0442\u0435\u0441\u0442 \u0444\u0430\u0439\u043b.exe",
              {855, 866, 1251, 65001}},
+            // Both alphabets: no single-byte code page holds it.
+            {scratch + L"\\outils \u00e9 \u041f\u0430\u043f\u043a\u0430\\my tool.exe", {65001}},
     };
     const unsigned codePage = win32::interpreterCodePage();
     std::printf("the interpreter's code page: %u\n", codePage);
+    const auto refusal = [](const std::wstring &program, win32::ShortPathLookup lookup) {
+        try {
+            win32::batchFileBytes(program, lookup);
+        } catch (const win32::UnreadablePath &error) {
+            return std::optional<win32::UnreadablePath>(error);
+        }
+        return std::optional<win32::UnreadablePath>();
+    };
+    const auto noShortNames = [](const std::wstring &path) { return path; };
     for (const LetterCase &c : letters) {
         const std::string name = check::utf8(c.program.substr(scratch.size() + 1)) + " in code page "
                 + std::to_string(codePage);
-        if (c.codePages.count(codePage)) {
-            expectStart(name, batchFolders[0], c.program, nextRecord());
-            continue;
+        const bool fits = c.codePages.count(codePage) > 0;
+        expectStart(name, batchFolders[0], c.program, nextRecord());
+        // The line names the program by a name the code page holds: its own
+        // where it can, its short one where it cannot.
+        const std::string bytes = win32::batchFileBytes(c.program);
+        const std::wstring named = fits ? c.program : win32::shortPath(c.program);
+        check::that(!named.empty(), name + ": a short name");
+        check::equal(name + ": the line", bytes,
+                     win32::toInterpreterCodePage(L"\"" + named + L"\"") + "\r\n");
+
+        // Without short names only a path the code page holds starts.
+        const auto refused = refusal(c.program, noShortNames);
+        check::that(refused.has_value() != fits,
+                    name + ": without short names, " + (fits ? "written as it is" : "refused"));
+        if (refused) {
+            check::equal(name + ": the refusal names the program", check::utf8(refused->program),
+                         check::utf8(c.program));
+            const std::wstring characters = refused->characters;
+            check::that(!characters.empty() && !win32::interpreterCanRead(characters)
+                                && characters.find(L'\\') == std::wstring::npos,
+                        name + ": the refusal names the characters the code page lacks",
+                        check::utf8(characters));
+            for (const wchar_t c : characters)
+                check::that(!win32::interpreterCanRead(std::wstring(1, c)),
+                            name + ": \"" + check::utf8(std::wstring(1, c))
+                                    + "\" is one the code page lacks");
         }
-        std::string refusal;
-        try {
-            win32::batchFileBytes(c.program);
-        } catch (const std::runtime_error &error) {
-            refusal = error.what();
-        }
-        const std::string expected = "Cannot start \"" + check::utf8(c.program) + "\": ";
-        check::that(refusal.rfind(expected, 0) == 0, name + ": refused, naming the program",
-                    "got \"" + refusal + "\"");
+    }
+    // A file that is not there has no short name either.
+    {
+        const std::wstring missing = scratch + L"\\\u041f\u0430\u043f\u043a\u0430 \u00e9\\missing.exe";
+        const auto refused = refusal(missing, win32::shortPath);
+        check::that(refused.has_value(), "a missing program the code page cannot hold is refused");
     }
 
     // The run reports the interpreter's own failure to start the program,
@@ -234,6 +274,28 @@ int wmain()
                             && said->back() == '\n',
                     std::string(c.name) + ": reported, naming the program", "got \"" + *said + "\"");
         std::printf("%s: %s", c.name, said->c_str());
+    }
+
+    // The longest program path cmd.exe starts, which the program refuses
+    // beyond at OK: it starts, and one character more it does not.
+    {
+        std::wstring folder = scratch + L"\\long";
+        CreateDirectoryW(folder.c_str(), nullptr);
+        while (folder.size() + 1 + 100 + 1 + 40 < win32::kMaxProgramPath) {
+            folder += L"\\" + std::wstring(100, L'd');
+            CreateDirectoryW(folder.c_str(), nullptr);
+        }
+        const auto programOf = [&](std::size_t length) {
+            return folder + L"\\" + std::wstring(length - folder.size() - 1 - 4, L'p') + L".exe";
+        };
+        expectStart("a path of the longest length", batchFolders[0], programOf(win32::kMaxProgramPath),
+                    nextRecord());
+        const std::wstring tooLong = programOf(win32::kMaxProgramPath + 1);
+        check::that(check::placeRecorder(tooLong), "a program one character longer placed");
+        SetEnvironmentVariableW(L"ORVIK_RECORD", nextRecord().c_str());
+        const auto said = launch("one character longer", batchFolders[0], tooLong);
+        check::that(said && said->rfind("Cannot start \"", 0) == 0,
+                    "a path one character longer is not started", said.value_or("<none>"));
     }
 
     // The interpreter takes the file by a plain name only.
