@@ -5,10 +5,10 @@ boxes, those the About window opens too, on a screen that scales by two."""
 import time
 from collections import Counter
 
-from harness import check, check_equal, desktop_case
+from harness import READER, check, check_equal, desktop_case
 from launching import make_recorder
 from desktop_about_wm import bluish, count, info_box_then_exit_question, pixels, start_without_info_viewer
-from desktop_screen_reader import focused
+from desktop_screen_reader import Orca, focused, needs_orca, press_slowly
 
 BROWSE_TITLE = "Select a Program"
 
@@ -24,35 +24,62 @@ def wait_focus(case, role, name, what):
         raise AssertionError("%s: the focus is on %s" % (what, node.describe() if node else "nothing")) from None
 
 
-@desktop_case()
-def case_browse_keyboard_comes_back(case):
-    main = case.start()
+def browse_rounds(case, key, rounds=3):
+    """Picks a program with the browse dialog `rounds` times, each ending with
+    Return in the dialog, and checks each time that the keyboard works in the
+    main window afterwards. `key` presses one key combination."""
+    main = case.main
     screen = case.screen
     program, _ = make_recorder(case, "chosen.sh")
-    # Dead keys came one run in two: a few rounds, each ending with Return.
-    for round in range(3):
-        screen.key("alt+r")
+    for round in range(rounds):
+        key("alt+r")
         dialog = screen.wait_window(BROWSE_TITLE, timeout=10)
         screen.wait_active(dialog)
         # The file name field has the focus; its completer pops up as one types.
         screen.type(program)
         time.sleep(0.3)
-        screen.key("Return")
+        key("Return")
         screen.wait_gone(dialog)
         case.wait_text("Program", program, "the program field after round %d" % (round + 1))
         screen.wait_active(main, timeout=5)
-        wait_focus(case, "push button", "Browse...", "the focus after the dialog closed (round %d)" % (round + 1))
+        try:
+            wait_focus(case, "push button", "Browse...", "the focus after the dialog closed (round %d)"
+                       % (round + 1))
+        except AssertionError as error:
+            raise AssertionError("%s; browse dialogs open: %s, the active window: %s"
+                                 % (error, screen.windows(BROWSE_TITLE), screen.active_window())) from None
         # The keyboard works: Tab moves on, an access key reaches its field.
-        screen.key("Tab")
+        key("Tab")
         case.bus.wait(lambda: focused(case, case.main_frame()) is not None
                       and focused(case, case.main_frame()).name != "Browse...",
                       "Tab to move the focus on from Browse (round %d)" % (round + 1), 5)
-        screen.key("alt+s")
+        key("alt+s")
         wait_focus(case, "spin button", "SS", "Alt+S after the dialog (round %d)" % (round + 1))
-        screen.key("alt+p")
-        screen.key("ctrl+a", "BackSpace")
+        key("alt+p")
+        key("ctrl+a")
+        key("BackSpace")
         case.wait_text("Program", "", "the program field emptied (round %d)" % (round + 1))
     screen.screenshot("keys-work")
+
+
+@desktop_case()
+def case_browse_keyboard_comes_back(case):
+    case.start()
+    # Dead keys came one run in two: a few rounds.
+    browse_rounds(case, case.screen.key)
+
+
+@desktop_case(labels=("orca",), times=READER, prefix="")
+def case_orca_browse_keyboard_comes_back(case):
+    """The same with Orca running, which sees every key first."""
+    needs_orca()
+    case.start()
+    orca = Orca(case)
+    try:
+        browse_rounds(case, lambda combo: press_slowly(case.screen, combo), rounds=4)
+    finally:
+        print("--- Orca said ---\n" + "\n".join(orca.spoken()[-60:]))
+        orca.close()
 
 
 def has_icon(screen, window):
