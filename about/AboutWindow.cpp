@@ -9,6 +9,7 @@
 #include "LabelEvents.h"
 #include "LabelFit.h"
 #include "LogoBounce.h"
+#include "OrvikVersion.h"
 #include "SysInfoLauncher.h"
 #include "Twips.h"
 #include "WindowFont.h"
@@ -35,10 +36,11 @@ AboutWindow::AboutWindow(const Services &services, AboutWindows &windows, qint64
     : PictureForm(QStringLiteral(":/assets/about.jpg"), kAboutWindowClientWidth, kAboutWindowClientHeight),
       services_(services), windows_(windows), loadPutOffAt_(loadPutOffAt)
 {
-    setWindowTitle(QStringLiteral("About"));
+    //: Window title of the About window.
+    setWindowTitle(tr("About"));
     setFont(layoutFont(QStringLiteral("Arial"), 9.75, true));
 
-    const LayoutBuilder layout(this, aboutWindowLayout());
+    const LayoutBuilder layout(this, "AboutWindow", aboutWindowLayout());
     logo = layout.get<QLabel>("PicIcon");
     okButton = layout.get<QPushButton>("CmdOK");
     sysInfoButton = layout.get<QPushButton>("CmdSysInfo");
@@ -57,6 +59,8 @@ AboutWindow::AboutWindow(const Services &services, AboutWindows &windows, qint64
     descriptionLabel = layout.get<QLabel>("lblDescription");
     disclaimerLabel = layout.get<QLabel>("lblDisclaimer");
     applyLabelLooks(layout, aboutWindowLooks());
+    versionLabel->setText(
+            versionLabel->text().arg(QStringLiteral(ORVIK_VERSION), QStringLiteral(ORVIK_RELEASE_DAY)));
     fitLabelsBesideNeighbours(this, {logo});
     shieldBackground(layout);
 

@@ -17,11 +17,12 @@ AuthorCard::AuthorCard(const Services &services, AboutWindows &windows)
     : PictureForm(QStringLiteral(":/assets/orvik.jpg"), kAuthorCardClientWidth, kAuthorCardClientHeight),
       windows_(windows)
 {
-    setWindowTitle(QStringLiteral("About"));
+    //: Window title of the author's contact card, opened from the About window.
+    setWindowTitle(tr("About"));
     wmhints::withoutIcon(this);
     setFont(layoutFont(QStringLiteral("Arial"), 9.75, true));
 
-    const LayoutBuilder layout(this, authorCardLayout());
+    const LayoutBuilder layout(this, "AuthorCard", authorCardLayout());
     const auto label = [&layout](const char *name) { return layout.get<AutoSizeLabel>(name); };
     studiesLabel = label("Label11");
     backGlyph = label("LblBack");

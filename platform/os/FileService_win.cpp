@@ -7,6 +7,7 @@
 #include "Win32CodePage.h"
 #include "Win32Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +20,8 @@ namespace {
 
 RuntimeError cannotWrite(const QString &path, const QString &reason)
 {
-    return RuntimeError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+    return RuntimeError(
+            QCoreApplication::translate("FileService", "Cannot write \"%1\": %2").arg(path, reason));
 }
 
 }  // namespace
@@ -56,7 +58,7 @@ void DiskFileService::writeTextFile(const QString &path, const QStringList &line
 {
     const QFileInfo info(path);
     if (info.isSymLink() || info.isJunction() || (info.exists() && !info.isFile()))
-        throw cannotWrite(path, QStringLiteral("it is not a regular file"));
+        throw cannotWrite(path, QCoreApplication::translate("FileService", "it is not a regular file"));
     const QByteArray bytes = encodeTextLines(lines);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
