@@ -46,9 +46,10 @@ int answerInformation(int argc, char **argv)
                                         "Shows a message or starts a program after a countdown.")
             + u'\n'
             //: Keep "LANGUAGE=de" as it is: it is the command to type.
-            + QCoreApplication::translate("CommandLine",
-                                          "It speaks the desktop's language; to start it in another one, "
-                                          "name that language first: LANGUAGE=de %1")
+            + QCoreApplication::translate(
+                      "CommandLine",
+                      "The language follows the desktop's; to start it in another one, set LANGUAGE: "
+                      "LANGUAGE=de %1")
                       .arg(QString::fromLocal8Bit(name));
     parser.setApplicationDescription(description);
     parser.addHelpOption();

@@ -137,13 +137,13 @@
         <translation>Zeigt nach einem Countdown eine Nachricht an oder startet ein Programm.</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>Es verwendet die Sprache der Arbeitsumgebung; um es in einer anderen Sprache zu starten, nennen Sie diese zuerst: LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>Läuft mit dem Qt-Plattform-Plugin &lt;name&gt;: xcb (X11) oder wayland. Ohne diese Option läuft das Programm als X-Client, sobald eine X-Anzeige verfügbar ist.</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>Die Sprache folgt der Arbeitsumgebung; um es in einer anderen zu starten, setzen Sie LANGUAGE: LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>

@@ -137,13 +137,13 @@
         <translation>Muestra un mensaje o inicia un programa tras una cuenta atrás.</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>Usa el idioma del escritorio; para iniciarlo en otro idioma, indíquelo primero: LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>Se ejecuta con el complemento de plataforma de Qt &lt;name&gt;: xcb (X11) o wayland. Sin esta opción, el programa se ejecuta como cliente X siempre que haya una pantalla X disponible.</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>El idioma sigue al del escritorio; para iniciarlo en otro, defina LANGUAGE: LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>

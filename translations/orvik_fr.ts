@@ -137,13 +137,13 @@
         <translation>Affiche un message ou lance un programme après un compte à rebours.</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>Il utilise la langue du bureau ; pour le lancer dans une autre langue, indiquez-la d&apos;abord : LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>S&apos;exécute avec le greffon de plateforme Qt &lt;name&gt; : xcb (X11) ou wayland. Sans cette option, le programme s&apos;exécute comme client X dès qu&apos;un affichage X est disponible.</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>La langue suit celle du bureau ; pour le lancer dans une autre, définissez LANGUAGE : LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>

@@ -137,13 +137,13 @@
         <translation>Mostra un messaggio o avvia un programma dopo un conto alla rovescia.</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>Usa la lingua del desktop; per avviarlo in un&apos;altra lingua, indicala per prima: LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>Usa il plugin di piattaforma Qt &lt;name&gt;: xcb (X11) o wayland. Senza questa opzione il programma viene eseguito come client X ogni volta che è disponibile un display X.</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>La lingua segue quella del desktop; per avviarlo in un&apos;altra, impostare LANGUAGE: LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>

@@ -137,13 +137,13 @@
         <translation>カウントダウンの後にメッセージを表示するか、プログラムを起動します。</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>デスクトップの言語で表示されます。別の言語で起動するには、その言語を先頭に指定します: LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>Qt のプラットフォーム プラグイン &lt;name&gt; で実行します: xcb (X11) または wayland。このオプションがない場合、X ディスプレイを使用できるときは常に X クライアントとして実行します。</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>言語はデスクトップの設定に従います。別の言語で起動するには LANGUAGE を指定します: LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>

@@ -137,13 +137,13 @@
         <translation>Wyświetla komunikat lub uruchamia program po odliczeniu czasu.</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>Używa języka pulpitu; aby uruchomić go w innym języku, podaj najpierw ten język: LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>Działa z wtyczką platformy Qt &lt;name&gt;: xcb (X11) lub wayland. Bez tej opcji program działa jako klient X zawsze, gdy dostępny jest ekran X.</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>Język jest zgodny z językiem pulpitu; aby uruchomić program w innym, ustaw LANGUAGE: LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>

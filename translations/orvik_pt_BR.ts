@@ -137,13 +137,13 @@
         <translation>Exibe uma mensagem ou inicia um programa após uma contagem regressiva.</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>Ele usa o idioma da área de trabalho; para iniciá-lo em outro idioma, informe esse idioma primeiro: LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>Executa com o plugin de plataforma do Qt &lt;name&gt;: xcb (X11) ou wayland. Sem esta opção, o programa é executado como cliente X sempre que houver uma tela X disponível.</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>O idioma segue o da área de trabalho; para iniciá-lo em outro, defina LANGUAGE: LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>

@@ -137,13 +137,13 @@
         <translation>Показывает сообщение или запускает программу по окончании отсчёта.</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>Использует язык рабочего стола; чтобы запустить её на другом языке, укажите этот язык первым: LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>Работает с модулем платформы Qt &lt;name&gt;: xcb (X11) или wayland. Без этого параметра программа работает как клиент X, если доступен дисплей X.</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>Язык совпадает с языком рабочего стола; чтобы запустить программу на другом, задайте LANGUAGE: LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>

@@ -137,13 +137,13 @@
         <translation>在倒计时结束后显示一条消息或启动一个程序。</translation>
     </message>
     <message>
-        <source>It speaks the desktop&apos;s language; to start it in another one, name that language first: LANGUAGE=de %1</source>
-        <translation>它使用桌面的语言；要以其他语言启动，请先指定该语言：LANGUAGE=de %1</translation>
-    </message>
-    <message>
         <source>Runs on the Qt platform plugin &lt;name&gt;: xcb (X11) or wayland. Without it the program runs as an X client whenever an X display is at hand.</source>
         <extracomment>Help of the -platform option; keep &lt;name&gt;, xcb, X11 and wayland as they are.</extracomment>
         <translation>使用 Qt 平台插件 &lt;name&gt; 运行：xcb (X11) 或 wayland。不指定此选项时，只要有可用的 X 显示，程序就作为 X 客户端运行。</translation>
+    </message>
+    <message>
+        <source>The language follows the desktop&apos;s; to start it in another one, set LANGUAGE: LANGUAGE=de %1</source>
+        <translation>语言跟随桌面设置；要以其他语言启动，请设置 LANGUAGE：LANGUAGE=de %1</translation>
     </message>
 </context>
 <context>
