@@ -15,8 +15,11 @@
 #include "WindowFont.h"
 #include "WindowTimer.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDate>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -28,6 +31,18 @@ const ControlSpec &rowOf(const QString &name)
     const QList<ControlSpec> &table = aboutWindowLayout();
     return *std::find_if(table.cbegin(), table.cend(),
                          [&name](const ControlSpec &spec) { return spec.name == name; });
+}
+
+// The release date in the window's language: "11 June 2014" in English.
+QString releaseDay()
+{
+    const QDate date = QDate::fromString(QStringLiteral(ORVIK_RELEASE_DATE), Qt::ISODate);
+    //: The language of this translation as Qt names locales (de, pt_BR...): the month's name in the
+    //: release date is written in it.
+    const QLocale language(QCoreApplication::translate("AboutWindow", "en"));
+    //: The release date's format as QDate::toString reads it: d the day, MMMM the month's name, yyyy the
+    //: year.
+    return language.toString(date, QCoreApplication::translate("AboutWindow", "d MMMM yyyy"));
 }
 
 }  // namespace
@@ -59,8 +74,7 @@ AboutWindow::AboutWindow(const Services &services, AboutWindows &windows, qint64
     descriptionLabel = layout.get<QLabel>("lblDescription");
     disclaimerLabel = layout.get<QLabel>("lblDisclaimer");
     applyLabelLooks(layout, aboutWindowLooks());
-    versionLabel->setText(
-            versionLabel->text().arg(QStringLiteral(ORVIK_VERSION), QStringLiteral(ORVIK_RELEASE_DAY)));
+    versionLabel->setText(versionLabel->text().arg(QStringLiteral(ORVIK_VERSION), releaseDay()));
     fitLabelsBesideNeighbours(this, {logo});
     shieldBackground(layout);
 

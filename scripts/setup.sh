@@ -15,7 +15,9 @@ orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      kwin-x11 mutter xfwm4
                      g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
                      lintian appstream dpkg-dev fakeroot file nsis xclip strace
-                     qt6-gtk-platformtheme)
+                     qt6-gtk-platformtheme
+                     # Chinese and Japanese glyphs: the layouts in those languages are measured with them.
+                     fonts-wqy-microhei)
 # The Debian package works out its Depends with dpkg-shlibdeps, which needs file.
 orvik_packages_package=(dpkg-dev file)
 

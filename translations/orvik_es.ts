@@ -46,6 +46,16 @@
         <extracomment>Shown as written: &quot;&amp;&amp;&quot; is not an access key here.</extracomment>
         <translation>Advertencia: este programa se proporciona tal cual y sin garantía de ningún tipo. Úselo bajo su propia responsabilidad.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as Qt names locales (de, pt_BR...): the month&apos;s name in the release date is written in it.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The release date&apos;s format as QDate::toString reads it: d the day, MMMM the month&apos;s name, yyyy the year.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
 </context>
 <context>
     <name>AuthorCard</name>

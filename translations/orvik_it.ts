@@ -46,6 +46,16 @@
         <extracomment>Shown as written: &quot;&amp;&amp;&quot; is not an access key here.</extracomment>
         <translation>Avvertenza: questo programma è fornito così com&apos;è, senza garanzie di alcun tipo. L&apos;uso è a proprio rischio.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as Qt names locales (de, pt_BR...): the month&apos;s name in the release date is written in it.</extracomment>
+        <translation>it</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The release date&apos;s format as QDate::toString reads it: d the day, MMMM the month&apos;s name, yyyy the year.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>AuthorCard</name>

@@ -46,6 +46,16 @@
         <extracomment>Shown as written: &quot;&amp;&amp;&quot; is not an access key here.</extracomment>
         <translation>警告: このプログラムは現状のまま提供され、いかなる保証もありません。ご自身の責任でお使いください。</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as Qt names locales (de, pt_BR...): the month&apos;s name in the release date is written in it.</extracomment>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The release date&apos;s format as QDate::toString reads it: d the day, MMMM the month&apos;s name, yyyy the year.</extracomment>
+        <translation>yyyy年M月d日</translation>
+    </message>
 </context>
 <context>
     <name>AuthorCard</name>

@@ -46,6 +46,16 @@
         <extracomment>Shown as written: &quot;&amp;&amp;&quot; is not an access key here.</extracomment>
         <translation>Ostrzeżenie: ten program jest dostarczany w stanie, w jakim jest, bez jakiejkolwiek gwarancji. Używasz go na własne ryzyko.</translation>
     </message>
+    <message>
+        <source>en</source>
+        <extracomment>The language of this translation as Qt names locales (de, pt_BR...): the month&apos;s name in the release date is written in it.</extracomment>
+        <translation>pl</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The release date&apos;s format as QDate::toString reads it: d the day, MMMM the month&apos;s name, yyyy the year.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>AuthorCard</name>

@@ -137,14 +137,17 @@ bool isFitted(const QObject *object)
 
 }  // namespace
 
-void fitLabelsBesideNeighbours(QWidget *form, const QList<const QWidget *> &ignored)
+void fitLabelsBesideNeighbours(QWidget *form, const QList<const QWidget *> &ignored,
+                               const QList<const QWidget *> &kept)
 {
     for (QObject *child : form->children())
         if (isFitted(child))
             restore(static_cast<QWidget *>(child));
     for (QObject *child : form->children()) {
+        if (kept.contains(qobject_cast<const QWidget *>(child)))
+            continue;
         if (auto *frame = qobject_cast<QGroupBox *>(child)) {
-            fitLabelsBesideNeighbours(frame, ignored);
+            fitLabelsBesideNeighbours(frame, ignored, kept);
             continue;
         }
         if (auto *button = qobject_cast<QAbstractButton *>(child); button && isFitted(button)) {
