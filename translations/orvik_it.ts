@@ -359,7 +359,7 @@
     <message>
         <source>Are you sure you want to cancel the task?</source>
         <extracomment>Asked on Cancel, Exit or closing the window while a task counts down; answered Yes or No.</extracomment>
-        <translation>Annullare davvero l&apos;operazione?</translation>
+        <translation>Vuoi davvero annullare l&apos;operazione?</translation>
     </message>
     <message>
         <source>Cancel</source>
