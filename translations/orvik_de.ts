@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>„%1“ kann nicht gestartet werden: Das Batch-Hilfsprogramm wurde beendet, bevor es das Programm gestartet hat</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>Keine solche Datei im Programmordner oder im PATH</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>keine reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>No se puede iniciar «%1»: el ejecutor de archivos por lotes terminó antes de iniciar el programa</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>No existe ese archivo en la carpeta del programa ni en el PATH</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

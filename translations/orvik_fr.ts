@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>Impossible de lancer « %1 » : l&apos;exécuteur de fichiers batch s&apos;est arrêté avant de lancer le programme</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>Aucun fichier de ce nom dans le dossier du programme ni dans le PATH</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

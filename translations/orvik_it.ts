@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>Impossibile avviare &quot;%1&quot;: l&apos;esecutore dei file batch è terminato prima di avviare il programma</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>Nessun file con questo nome nella cartella del programma o nel PATH</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>&quot;%1&quot; を起動できません: バッチ実行プログラムがプログラムを起動する前に終了しました</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>プログラムのフォルダーにも PATH にもそのファイルがありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>Nie można uruchomić „%1”: program wykonujący pliki wsadowe zakończył działanie przed uruchomieniem programu</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>Brak takiego pliku w folderze programu ani w PATH</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>Não é possível iniciar &quot;%1&quot;: o executor de arquivos em lote terminou antes de iniciar o programa</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>Não há arquivo com esse nome na pasta do programa nem no PATH</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>não é um arquivo comum</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

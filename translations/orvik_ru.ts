@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>Не удаётся запустить «%1»: исполнитель пакетных файлов завершился, не запустив программу</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>Такого файла нет ни в папке программы, ни в PATH</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>это не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

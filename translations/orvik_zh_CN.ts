@@ -139,6 +139,16 @@
         <source>Cannot start &quot;%1&quot;: the batch runner ended before it started the program</source>
         <translation>无法启动“%1”：批处理执行程序在启动该程序之前就已结束</translation>
     </message>
+    <message>
+        <source>No such file in the program folder or on PATH</source>
+        <extracomment>Why a program typed without a folder could not be started.</extracomment>
+        <translation>在程序文件夹和 PATH 中都找不到该文件</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
+        <translation>不是普通文件</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
