@@ -9,13 +9,17 @@
 #include "LabelEvents.h"
 #include "LabelFit.h"
 #include "LogoBounce.h"
+#include "OrvikVersion.h"
 #include "SysInfoLauncher.h"
 #include "Twips.h"
 #include "WindowFont.h"
 #include "WindowTimer.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QDate>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -29,16 +33,29 @@ const ControlSpec &rowOf(const QString &name)
                          [&name](const ControlSpec &spec) { return spec.name == name; });
 }
 
+// The release date in the window's language: "11 June 2014" in English.
+QString releaseDay()
+{
+    const QDate date = QDate::fromString(QStringLiteral(ORVIK_RELEASE_DATE), Qt::ISODate);
+    //: The language of this translation as Qt names locales (de, pt_BR...): the month's name in the
+    //: release date is written in it.
+    const QLocale language(QCoreApplication::translate("AboutWindow", "en"));
+    //: The release date's format as QDate::toString reads it: d the day, MMMM the month's name, yyyy the
+    //: year.
+    return language.toString(date, QCoreApplication::translate("AboutWindow", "d MMMM yyyy"));
+}
+
 }  // namespace
 
 AboutWindow::AboutWindow(const Services &services, AboutWindows &windows, qint64 loadPutOffAt)
     : PictureForm(QStringLiteral(":/assets/about.jpg"), kAboutWindowClientWidth, kAboutWindowClientHeight),
       services_(services), windows_(windows), loadPutOffAt_(loadPutOffAt)
 {
-    setWindowTitle(QStringLiteral("About"));
+    //: Window title of the About window.
+    setWindowTitle(tr("About"));
     setFont(layoutFont(QStringLiteral("Arial"), 9.75, true));
 
-    const LayoutBuilder layout(this, aboutWindowLayout());
+    const LayoutBuilder layout(this, "AboutWindow", aboutWindowLayout());
     logo = layout.get<QLabel>("PicIcon");
     okButton = layout.get<QPushButton>("CmdOK");
     sysInfoButton = layout.get<QPushButton>("CmdSysInfo");
@@ -57,6 +74,7 @@ AboutWindow::AboutWindow(const Services &services, AboutWindows &windows, qint64
     descriptionLabel = layout.get<QLabel>("lblDescription");
     disclaimerLabel = layout.get<QLabel>("lblDisclaimer");
     applyLabelLooks(layout, aboutWindowLooks());
+    versionLabel->setText(versionLabel->text().arg(QStringLiteral(ORVIK_VERSION), releaseDay()));
     fitLabelsBesideNeighbours(this, {logo});
     shieldBackground(layout);
 

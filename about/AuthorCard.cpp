@@ -7,6 +7,7 @@
 #include "ContactDetails.h"
 #include "EnterPressesButton.h"
 #include "LabelEvents.h"
+#include "LabelFit.h"
 #include "WindowFont.h"
 #include "WindowManagerHints.h"
 
@@ -17,11 +18,12 @@ AuthorCard::AuthorCard(const Services &services, AboutWindows &windows)
     : PictureForm(QStringLiteral(":/assets/orvik.jpg"), kAuthorCardClientWidth, kAuthorCardClientHeight),
       windows_(windows)
 {
-    setWindowTitle(QStringLiteral("About"));
+    //: Window title of the author's contact card, opened from the About window.
+    setWindowTitle(tr("About"));
     wmhints::withoutIcon(this);
     setFont(layoutFont(QStringLiteral("Arial"), 9.75, true));
 
-    const LayoutBuilder layout(this, authorCardLayout());
+    const LayoutBuilder layout(this, "AuthorCard", authorCardLayout());
     const auto label = [&layout](const char *name) { return layout.get<AutoSizeLabel>(name); };
     studiesLabel = label("Label11");
     backGlyph = label("LblBack");
@@ -44,6 +46,8 @@ AuthorCard::AuthorCard(const Services &services, AboutWindows &windows)
         homePlaceLabels[i] = layout.get<AutoSizeLabel>(QStringLiteral("Label2(%1)").arg(i));
     }
     applyLabelLooks(layout, authorCardLooks());
+    fitCaptions();
+    built_ = true;
     shieldBackground(layout);
     // Each mail domain starts where its user name ends, so that the pair reads
     // as one address whatever width this desktop's font gives the name.
@@ -97,6 +101,28 @@ AuthorCard::AuthorCard(const Services &services, AboutWindows &windows)
 }
 
 AuthorCard::~AuthorCard() = default;
+
+void AuthorCard::fitCaptions()
+{
+    // The captions before the details may be longer in a translation: they
+    // keep clear of the details, which are the same in every language. The
+    // name and the home place, three copies each, lie over one another.
+    QList<const QWidget *> copies,
+            details {studiesLabel, websiteLink, twitterLink,  facebookLink, hotmailLink, hotmailUser,
+                     gmailLink,    gmailUser,   mobileNumber, backGlyph,    closeGlyph};
+    for (int i = 0; i < 3; ++i)
+        copies << nameLabels[i] << homePlaceLabels[i];
+    fitLabelsBesideNeighbours(this, copies, details);
+}
+
+void AuthorCard::changeEvent(QEvent *event)
+{
+    PictureForm::changeEvent(event);
+    // The labels have taken the new font already; the window's own font is
+    // set before there are any.
+    if (event->type() == QEvent::FontChange && built_)
+        fitCaptions();
+}
 
 void AuthorCard::load()
 {

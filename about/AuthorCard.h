@@ -29,8 +29,13 @@ public:
 protected:
     void pointerOverBackground() override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Fits the captions, in a translation longer than the layout's, to their rows.
+    void fitCaptions();
+
     AboutWindows &windows_;
+    bool built_ = false;
     LinkLabels links_;
 };

@@ -9,11 +9,13 @@
 #include "SessionBusAhead.h"
 #include "StylePictures.h"
 #include "SystemServices.h"
+#include "Translations.h"
 #include "WindowCentring.h"
 #include "WindowFont.h"
 #include "WindowFront.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -34,6 +36,8 @@ int main(int argc, char *argv[])
     PixelsThroughConnection pixels;
     QApplication app(count, args.data());
     pixels.connected();
+    // The desktop's language; English, the program's own, loads nothing.
+    translations::install(&app, QLocale::system().uiLanguages());
     const SessionBusAhead sessionBus;
     readStylePicturesWithoutPlugins();
     installFontSubstitutes();

@@ -7,11 +7,9 @@ if(NOT ORVIK_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0
 endif()
 set(year ${CMAKE_MATCH_1})
 math(EXPR month_index "${CMAKE_MATCH_2} - 1")
-string(REGEX REPLACE "^0" "" day ${CMAKE_MATCH_3})
 set(months January February March April May June July August September October November December)
 list(GET months ${month_index} month)
-# "11 June 2014" in the About window, "June 2014" in the manual page's header.
-set(ORVIK_RELEASE_DAY_TEXT "${day} ${month} ${year}")
+# "June 2014" in the manual page's header.
 set(ORVIK_RELEASE_MONTH_TEXT "${month} ${year}")
 
 # The Windows version block: four numbers, and "1.00" as the text, the minor

@@ -5,6 +5,7 @@
 #include "AutoSizeLabel.h"
 #include "BatchLauncher.h"
 #include "KeyboardAccess.h"
+#include "LabelFit.h"
 #include "Layout.h"
 #include "MainWindowAccessibility.h"
 #include "MainWindowLayout.h"
@@ -47,9 +48,11 @@ MainWindow::MainWindow(const Services &services, AboutWindows &aboutWindows)
 
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
-    aboutMenu = menuBar->addMenu(QStringLiteral("&About"));
+    //: Menu title; its access key may be the same as a caption's in the window (the caption wins).
+    aboutMenu = menuBar->addMenu(tr("&About"));
     aboutMenu->setObjectName(QStringLiteral("About"));
-    aboutAction = aboutMenu->addAction(QStringLiteral("About &Orvik Task Scheduler"));
+    //: Menu item that opens the About window; the program's name stays as it is.
+    aboutAction = aboutMenu->addAction(tr("About &Orvik Task Scheduler"));
     aboutAction->setObjectName(QStringLiteral("About_AppName"));
     aboutAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     aboutAction->setShortcutContext(Qt::WindowShortcut);
@@ -57,11 +60,12 @@ MainWindow::MainWindow(const Services &services, AboutWindows &aboutWindows)
 
     clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("client"));
-    const LayoutBuilder layout(clientArea, mainWindowLayout(), [](const ControlSpec &spec, QWidget *parent) {
-        auto *field = new PeriodField(parent);
-        field->setText(spec.caption);
-        return field;
-    });
+    const LayoutBuilder layout(clientArea, "MainWindow", mainWindowLayout(),
+                               [](const ControlSpec &spec, QWidget *parent) {
+                                   auto *field = new PeriodField(parent);
+                                   field->setText(spec.caption);
+                                   return field;
+                               });
     okButton = layout.get<QPushButton>("CmdOK");
     exitButton = layout.get<QPushButton>("CmdExit");
     browseButton = layout.get<QPushButton>("CmdPrg");
@@ -144,6 +148,11 @@ MainWindow::MainWindow(const Services &services, AboutWindows &aboutWindows)
     letLabelsOutrankMenuTitles(menuBar, this);
     openMenuBarOnF10(menuBar, this);
 
+    // A caption longer than the layout's (a translation's) takes a narrower
+    // face; OK's changes with the task.
+    fitLabelsBesideNeighbours(clientArea, {});
+    connect(task_, &TaskModel::stateChanged, this, [this] { fitLabelsBesideNeighbours(clientArea, {}); });
+
     describeMainWindowForAccessibility(
             {clientArea, periodFields, periodArrows, periodLabels, remainingTimeLine});
 }
@@ -154,6 +163,14 @@ void MainWindow::load()
 {
     startProgramOption->setChecked(true);
     startProgramOption->setFocus();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    // The controls have taken the new font already.
+    if (event->type() == QEvent::FontChange && clientArea)
+        fitLabelsBesideNeighbours(clientArea, {});
 }
 
 void MainWindow::setOuterHeightTwips(double twipsHeight)

@@ -52,7 +52,7 @@ public:
     QMenuBar *menuBar;
     QMenu *aboutMenu;
     QAction *aboutAction;
-    QWidget *clientArea;
+    QWidget *clientArea = nullptr;
     QPushButton *okButton, *exitButton, *browseButton;
     QGroupBox *actionFrame, *periodFrame;
     QRadioButton *showMessageOption, *startProgramOption;
@@ -65,6 +65,7 @@ public:
 
 protected:
     void aboutToUnload(bool &cancel) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     BatchLauncher *launcher_;

@@ -6,6 +6,7 @@
 #include "UpDown.h"
 
 #include <QAbstractSpinBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -18,14 +19,23 @@ void describeMainWindowForAccessibility(const MainWindowSpoken &form)
         if (QWidget *field = label->buddy())
             field->setAccessibleName(accessibility::spokenCaption(label->text()));
 
-    const QString units[3] = {QStringLiteral("Hours"), QStringLiteral("Minutes"), QStringLiteral("Seconds")};
+    // Read by screen readers only.
+    const QString units[3] = {QCoreApplication::translate("MainWindow", "Hours"),
+                              QCoreApplication::translate("MainWindow", "Minutes"),
+                              QCoreApplication::translate("MainWindow", "Seconds")};
     for (int i = 0; i < 3; ++i) {
         const QString field = accessibility::spokenCaption(form.periodLabels[i]->text());
         form.periodFields[i]->setAccessibleDescription(units[i]);
-        form.periodArrows[i]->setAccessibleName(field + QStringLiteral(" arrows"));
+        //: Spoken name of a period field's up-down arrows; %1 is the field's label, as "HH:".
+        form.periodArrows[i]->setAccessibleName(
+                QCoreApplication::translate("MainWindow", "%1 arrows").arg(field));
         form.periodArrows[i]->setAccessibleDescription(units[i]);
-        form.periodArrows[i]->upButton()->setAccessibleName(field + QStringLiteral(" up"));
-        form.periodArrows[i]->downButton()->setAccessibleName(field + QStringLiteral(" down"));
+        //: Spoken name of a period field's up arrow; %1 is the field's label, as "HH:".
+        form.periodArrows[i]->upButton()->setAccessibleName(
+                QCoreApplication::translate("MainWindow", "%1 up").arg(field));
+        //: Spoken name of a period field's down arrow; %1 is the field's label, as "HH:".
+        form.periodArrows[i]->downButton()->setAccessibleName(
+                QCoreApplication::translate("MainWindow", "%1 down").arg(field));
     }
     // Tab selects a field's text on the way in and drops the selection on the
     // way out; only the user's own changes to a selection are announced.

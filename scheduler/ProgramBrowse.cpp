@@ -15,8 +15,14 @@ QList<FileFilter> ProgramBrowse::filters()
     const auto executable = [](const QFileInfo &file) {
         return file.isExecutable() || file.fileName().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
     };
-    return {{QStringLiteral("All Files (*.*)"), {}},
-            {QStringLiteral("Executable Files (*.exe)"), executable}};
+    //: File type filters of the dialog that picks the program; keep the patterns in brackets.
+    return {{tr("All Files (*.*)"), {}}, {tr("Executable Files (*.exe)"), executable}};
+}
+
+QString ProgramBrowse::title()
+{
+    //: Title of the file dialog that picks the program to start.
+    return tr("Select a Program");
 }
 
 ProgramBrowse::ProgramBrowse(QWidget *window, QLineEdit *programField, FileDialogService &fileDialog,
@@ -29,7 +35,7 @@ ProgramBrowse::ProgramBrowse(QWidget *window, QLineEdit *programField, FileDialo
 void ProgramBrowse::browse()
 {
     try {
-        const std::optional<QString> chosen = fileDialog_.openFile(window_, kTitle, filters());
+        const std::optional<QString> chosen = fileDialog_.openFile(window_, title(), filters());
         if (!chosen)
             return;  // cancelled: nothing changes, nothing is said
         // The path as the system writes it: the dialog reports it with "/".

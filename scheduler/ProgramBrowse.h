@@ -12,7 +12,8 @@ class QWidget;
 class ProgramBrowse : public QObject {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("Select a Program");
+    // The dialog's title, in the user's language.
+    static QString title();
     static QList<FileFilter> filters();
 
     ProgramBrowse(QWidget *window, QLineEdit *programField, FileDialogService &fileDialog,

@@ -3,7 +3,8 @@
 # Sourced by run.sh, test.sh and package.sh.
 set -euo pipefail
 
-orvik_packages_build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+orvik_packages_build=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+                      qt6-translations-l10n libgl-dev libxcb1-dev
                       fonts-liberation fonts-dejavu-core xdg-utils)
 orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11 dbus-daemon
@@ -14,7 +15,9 @@ orvik_packages_test=(xvfb openbox xdotool x11-apps x11-utils imagemagick
                      kwin-x11 mutter xfwm4
                      g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 locales
                      lintian appstream dpkg-dev fakeroot file nsis xclip strace libx11-dev
-                     qt6-gtk-platformtheme qt6ct x11-xserver-utils)
+                     qt6-gtk-platformtheme qt6ct x11-xserver-utils
+                     # Chinese and Japanese glyphs: the layouts in those languages are measured with them.
+                     fonts-wqy-microhei)
 # The Debian package works out its Depends with dpkg-shlibdeps, which needs file.
 orvik_packages_package=(dpkg-dev file)
 

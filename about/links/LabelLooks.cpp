@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "WindowFont.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -27,7 +28,10 @@ void applyLabelLooks(const LayoutBuilder &layout, const QList<LabelLook> &looks)
         if (!look.fontFamily.isEmpty())
             label->setFont(layoutFont(look.fontFamily, look.points, look.bold));
         setTextColour(label, look.colour.isValid() ? look.colour : kPictureTextColour);
-        label->setToolTip(look.toolTip);
+        // The glyphs' tool tips are marked in the LinkLabels context.
+        label->setToolTip(look.toolTip.isEmpty() ? QString()
+                                                 : QCoreApplication::translate(
+                                                         "LinkLabels", look.toolTip.toUtf8().constData()));
     }
     // Auto-sized labels follow the text they show now.
     for (QWidget *control : layout.controls())

@@ -6,13 +6,9 @@
 #include "RuntimeError.h"
 #include "SysInfoLookup.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
-
-namespace {
-
-const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
-
-}  // namespace
 
 SysInfoLauncher::SysInfoLauncher(Registry &registry, FileService &files, ProcessStarter &processes,
                                  MessageBoxService &messageBox)
@@ -51,5 +47,8 @@ void SysInfoLauncher::start()
     } catch (...) {
         // Whatever went wrong, the user only hears that the tool is unavailable.
     }
-    messageBox_.show({kUnavailable, kAppTitle, MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
+    //: Message box text when the System Info button finds no system information tool.
+    const QString unavailable =
+            QCoreApplication::translate("SysInfoLauncher", "System Information Is Unavailable At This Time");
+    messageBox_.show({unavailable, kAppTitle, MsgButtons::Ok, MsgIcon::None, MsgResult::Ok});
 }

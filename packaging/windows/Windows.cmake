@@ -21,6 +21,19 @@ if(TARGET Qt6::QWindowsVistaStylePlugin)
   install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 endif()
 
+# Qt's own texts (message box buttons, the file dialog) in the languages the
+# program speaks, where it looks for them: translations/ beside it, as
+# windeployqt lays them out. A Qt for Windows built without them (as
+# scripts/qt-windows.sh builds qtbase alone) takes the build machine's, of
+# the same Qt version: Debian's qt6-translations-l10n.
+find_path(ORVIK_QT_TRANSLATIONS qtbase_de.qm
+  HINTS ${QT6_INSTALL_PREFIX}/translations ${QT_HOST_PATH}/share/qt6/translations
+  PATHS /usr/share/qt6/translations
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+foreach(language IN LISTS ORVIK_LANGUAGES)
+  install(FILES ${ORVIK_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION translations)
+endforeach()
+
 # MinGW's own runtime: the C++ library, its unwinder and the threads of the
 # posix flavour. The compiler knows where its files are. (With MSVC the
 # runtime is the system's Visual C++ redistributable.)

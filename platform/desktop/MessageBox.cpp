@@ -198,6 +198,7 @@ QString elideQuotedPath(const QString &text)
 
 MsgBoxRequest errorBox(const QString &description)
 {
-    return {elideQuotedPath(description), QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::None,
-            MsgResult::Ok};
+    //: Title of the box that reports why a program could not be started or picked.
+    return {elideQuotedPath(description), QCoreApplication::translate("MessageBox", "Error"), MsgButtons::Ok,
+            MsgIcon::None, MsgResult::Ok};
 }

@@ -6,6 +6,7 @@
 #include "RegularFile.h"
 #include "RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,7 +24,8 @@ constexpr int kSwapTries = 3;
 
 RuntimeError cannotWrite(const QString &path, const QString &reason)
 {
-    return RuntimeError(QStringLiteral("Cannot write \"%1\": %2").arg(path, reason));
+    return RuntimeError(
+            QCoreApplication::translate("FileService", "Cannot write \"%1\": %2").arg(path, reason));
 }
 
 QString fromLocal(const std::string &text)
@@ -105,12 +107,16 @@ FileHandle DiskFileService::writeLockedTextFile(const QString &path, const QStri
             if (errno != EWOULDBLOCK)
                 throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
             // Never waited for: the caller tries again later.
-            throw BusyError(QStringLiteral("Cannot write \"%1\": another process has locked it").arg(path));
+            throw BusyError(QCoreApplication::translate("FileService",
+                                                        "Cannot write \"%1\": another process has locked it")
+                                    .arg(path));
         }
         if (!stillNamed(path, file)) {
             if (attempt < kSwapTries)
                 continue;
-            throw cannotWrite(path, QStringLiteral("it keeps being replaced while it is opened"));
+            throw cannotWrite(
+                    path,
+                    QCoreApplication::translate("FileService", "it keeps being replaced while it is opened"));
         }
         replaceContent(path, file, encodeTextLines(lines));
         return file;

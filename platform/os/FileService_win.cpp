@@ -7,6 +7,7 @@
 #include "Win32CodePage.h"
 #include "Win32Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,8 @@ namespace {
 RuntimeError cannotWrite(const QString &path, const QString &reason)
 {
     return RuntimeError(
-            QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+            QCoreApplication::translate("FileService", "Cannot write \"%1\": %2")
+                    .arg(QDir::toNativeSeparators(path), reason));
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void DiskFileService::writeTextFile(const QString &path, const QStringList &line
 {
     const QFileInfo info(path);
     if (info.isSymLink() || info.isJunction() || (info.exists() && !info.isFile()))
-        throw cannotWrite(path, QStringLiteral("it is not a regular file"));
+        throw cannotWrite(path, QCoreApplication::translate("FileService", "it is not a regular file"));
     const QByteArray bytes = encodeTextLines(lines);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

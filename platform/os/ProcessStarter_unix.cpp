@@ -3,6 +3,7 @@
 #include "Descriptors.h"
 #include "RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -33,7 +34,7 @@ void spawnDetached(const QString &program, const QStringList &arguments, const Q
                    const QList<int> &inherited, bool keepStandardError)
 {
     const auto failure = [&](int error) {
-        return RuntimeError(QStringLiteral("Cannot start \"%1\": %2")
+        return RuntimeError(QCoreApplication::translate("ProcessStarter", "Cannot start \"%1\": %2")
                                     .arg(program, QString::fromLocal8Bit(std::strerror(error))));
     };
 
@@ -117,7 +118,7 @@ void DetachedProcessStarter::start(const QString &program, const QStringList &ar
     if (!program.contains(u'/')) {
         path = QStandardPaths::findExecutable(program);
         if (path.isEmpty())
-            throw RuntimeError(QStringLiteral("Cannot start \"%1\": %2")
+            throw RuntimeError(QCoreApplication::translate("ProcessStarter", "Cannot start \"%1\": %2")
                                        .arg(program, QString::fromLocal8Bit(std::strerror(ENOENT))));
     }
     // Shown or hidden, a program started here holds no pipe or terminal of

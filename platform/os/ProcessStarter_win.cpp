@@ -7,6 +7,7 @@
 #include "RuntimeError.h"
 #include "Win32Process.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <stdexcept>
@@ -41,9 +42,11 @@ void DetachedProcessStarter::startCommandLine(const QString &commandLine, const 
     }
 }
 
-void DetachedProcessStarter::startInheriting(const QString &program, const QStringList &,
-                                             const QString &, const QList<int> &)
+void DetachedProcessStarter::startInheriting(const QString &program, const QStringList &, const QString &,
+                                             const QList<int> &)
 {
-    throw RuntimeError(QStringLiteral("Cannot start \"%1\": handing on descriptors is not done on Windows.")
-                               .arg(QDir::toNativeSeparators(program)));
+    throw RuntimeError(
+            QCoreApplication::translate("ProcessStarter",
+                                        "Cannot start \"%1\": handing on descriptors is not done on Windows.")
+                    .arg(QDir::toNativeSeparators(program)));
 }

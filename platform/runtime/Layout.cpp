@@ -7,6 +7,7 @@
 #include "UpDown.h"
 #include "WindowFont.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,6 +67,21 @@ QWidget *create(const ControlSpec &spec, QWidget *parent, const LayoutBuilder::C
     return nullptr;
 }
 
+bool isCaption(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::PushButton || kind == ControlKind::OptionButton
+            || kind == ControlKind::Frame || kind == ControlKind::WrappedLabel;
+}
+
+QList<ControlSpec> translated(const char *context, const QList<ControlSpec> &table)
+{
+    QList<ControlSpec> shown = table;
+    for (ControlSpec &spec : shown)
+        if (isCaption(spec.kind) && !spec.caption.isEmpty())
+            spec.caption = QCoreApplication::translate(context, spec.caption.toUtf8().constData());
+    return shown;
+}
+
 }  // namespace
 
 void LayoutBuilder::createControls(QWidget *client, const QList<ControlSpec> &table,
@@ -87,6 +103,17 @@ void LayoutBuilder::createControls(QWidget *client, const QList<ControlSpec> &ta
 }
 
 LayoutBuilder::LayoutBuilder(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom)
+{
+    build(client, table, custom);
+}
+
+LayoutBuilder::LayoutBuilder(QWidget *client, const char *translationContext, const QList<ControlSpec> &table,
+                             const CustomFactory &custom)
+{
+    build(client, translated(translationContext, table), custom);
+}
+
+void LayoutBuilder::build(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom)
 {
     {
         const DefaultFontScope windowFont(client->font());

@@ -39,6 +39,11 @@ public:
     using CustomFactory = std::function<QWidget *(const ControlSpec &spec, QWidget *parent)>;
 
     LayoutBuilder(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom = {});
+    // The captions are shown translated in `translationContext`, where the
+    // table marks them with QT_TRANSLATE_NOOP; what a text box or a custom
+    // control starts with is shown as written.
+    LayoutBuilder(QWidget *client, const char *translationContext, const QList<ControlSpec> &table,
+                  const CustomFactory &custom = {});
 
     // The control of that name and type; a name the table lacks, or a
     // control of another type, stops the program at once.
@@ -53,6 +58,7 @@ public:
     const QHash<QString, QWidget *> &controls() const { return controls_; }
 
 private:
+    void build(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom);
     void createControls(QWidget *client, const QList<ControlSpec> &table, const CustomFactory &custom);
     [[noreturn]] static void missingControl(const QString &name, const char *type);
 

@@ -2,6 +2,7 @@
 
 #include "RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,24 +65,27 @@ void makeOwnFolder(const QString &folder, uid_t user)
 {
     const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        throw RuntimeError(QStringLiteral("Cannot create the folder \"%1\" for AppFile.bat: %2")
+        throw RuntimeError(QCoreApplication::translate("BatchLauncher",
+                                                       "Cannot create the folder \"%1\" for AppFile.bat: %2")
                                    .arg(folder, describeErrno()));
     struct stat info;
     if (::lstat(name.constData(), &info) != 0)
-        throw RuntimeError(QStringLiteral("Cannot use the folder \"%1\" for AppFile.bat: %2")
+        throw RuntimeError(QCoreApplication::translate("BatchLauncher",
+                                                       "Cannot use the folder \"%1\" for AppFile.bat: %2")
                                    .arg(folder, describeErrno()));
     QString refusal;
     if (S_ISLNK(info.st_mode))
-        refusal = QStringLiteral("it is a link, not a folder");
+        refusal = QCoreApplication::translate("BatchLauncher", "it is a link, not a folder");
     else if (!S_ISDIR(info.st_mode))
-        refusal = QStringLiteral("it is not a folder");
+        refusal = QCoreApplication::translate("BatchLauncher", "it is not a folder");
     else if (info.st_uid != user)
-        refusal = QStringLiteral("it belongs to another user");
+        refusal = QCoreApplication::translate("BatchLauncher", "it belongs to another user");
     else if (info.st_mode & (S_IWGRP | S_IWOTH))
-        refusal = QStringLiteral("other users can write to it");
+        refusal = QCoreApplication::translate("BatchLauncher", "other users can write to it");
     if (!refusal.isEmpty())
         throw RuntimeError(
-                QStringLiteral("AppFile.bat is not written into \"%1\": %2.").arg(folder, refusal));
+                QCoreApplication::translate("BatchLauncher", "AppFile.bat is not written into \"%1\": %2.")
+                        .arg(folder, refusal));
 }
 
 }  // namespace
@@ -105,12 +109,15 @@ QString BatchFolder::choose(const Places &places)
         base = runtime;
     } else if (!places.dataFolder.isEmpty() && QDir::isAbsolutePath(places.dataFolder)) {
         if (!QDir().mkpath(places.dataFolder))
-            throw RuntimeError(QStringLiteral("Cannot create the folder \"%1\" for AppFile.bat.")
+            throw RuntimeError(QCoreApplication::translate("BatchLauncher",
+                                                           "Cannot create the folder \"%1\" for AppFile.bat.")
                                        .arg(places.dataFolder));
         base = places.dataFolder;
     } else {
-        throw RuntimeError(QStringLiteral("Cannot write AppFile.bat: the program folder \"%1\" is not this "
-                                          "user's alone to write, and this user has no folder of their own.")
+        throw RuntimeError(QCoreApplication::translate(
+                                   "BatchLauncher",
+                                   "Cannot write AppFile.bat: the program folder \"%1\" is not this "
+                                   "user's alone to write, and this user has no folder of their own.")
                                    .arg(places.programFolder));
     }
     while (base.size() > 1 && base.endsWith(u'/'))

@@ -3,6 +3,7 @@
 #include "ProcessStarter.h"
 #include "RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -26,7 +27,7 @@ FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOp
 {
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
-        throw RuntimeError(QStringLiteral("Cannot start the batch runner: %1")
+        throw RuntimeError(QCoreApplication::translate("BatchLauncher", "Cannot start the batch runner: %1")
                                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
     FileHandle reader(report[0]);
     const FileHandle writer(report[1]);

@@ -7,6 +7,7 @@
 #include "ProgramPath.h"
 #include "RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -60,9 +61,11 @@ ProgramLauncher::Outcome BatchLauncher::launch(const QString &program)
 void BatchLauncher::start(const QString &program)
 {
     if (programpath::hasLineBreak(program))
-        throw RuntimeError(QStringLiteral("Cannot start \"%1\": the program path holds a line break, "
-                                          "and the batch file holds one line")
-                                   .arg(program.simplified()));
+        throw RuntimeError(
+                QCoreApplication::translate("BatchLauncher",
+                                            "Cannot start \"%1\": the program path holds a line break, "
+                                            "and the batch file holds one line")
+                        .arg(program.simplified()));
     const QString batchFile = batchFilePath();
     const QStringList lines {batchFileLine(program)};
     FileHandle locked = files_.writeLockedTextFile(batchFile, lines);
@@ -73,7 +76,9 @@ void BatchLauncher::start(const QString &program)
     emptyingTries_ = 0;
     if (report.isOpen()) {
         const QString vanished =
-                QStringLiteral("Cannot start \"%1\": the batch runner ended before it started the program")
+                QCoreApplication::translate(
+                        "BatchLauncher",
+                        "Cannot start \"%1\": the batch runner ended before it started the program")
                         .arg(program);
         auto *listener = new LaunchReport(std::move(report), vanished, this);
         connect(listener, &LaunchReport::failed, this, &BatchLauncher::programFailed);

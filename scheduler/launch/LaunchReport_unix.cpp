@@ -2,6 +2,7 @@
 
 #include "RunnerReport.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -17,6 +18,31 @@ constexpr qsizetype kMaxReport = 64 * 1024;
 // A runner that has neither started the program nor failed by then is
 // stuck somewhere we cannot help; stop listening.
 constexpr int kGiveUpMs = 60 * 1000;
+
+// The reasons of the runner's own (it has no Qt, and writes English), shown
+// in the user's language; a reason from the system stays as the system said it.
+const char *const kRunnerReasons[] = {
+        //: Why a program typed without a folder could not be started.
+        QT_TRANSLATE_NOOP("BatchLauncher", "No such file in the program folder or on PATH"),
+        //: Why a program could not be started: the path names a device, a pipe or the like.
+        QT_TRANSLATE_NOOP("BatchLauncher", "not a regular file"),
+};
+
+// "Cannot start "<program>": <reason>" as the runner says it, in the user's language.
+QString inUsersLanguage(const QString &said)
+{
+    const QString start = QStringLiteral("Cannot start \"");
+    if (!said.startsWith(start))
+        return said;
+    for (const char *reason : kRunnerReasons) {
+        const QString end = QStringLiteral("\": ") + QLatin1String(reason);
+        if (said.endsWith(end) && said.size() >= start.size() + end.size())
+            return QCoreApplication::translate("ProcessStarter", "Cannot start \"%1\": %2")
+                    .arg(said.mid(start.size(), said.size() - start.size() - end.size()),
+                         QCoreApplication::translate("BatchLauncher", reason));
+    }
+    return said;
+}
 
 }  // namespace
 
@@ -65,7 +91,7 @@ void LaunchReport::finish()
             QString::fromLocal8Bit(started ? said_.mid(starting.size()) : said_).trimmed();
     deleteLater();
     if (!description.isEmpty())
-        emit failed(description);
+        emit failed(inUsersLanguage(description));
     else if (!started)
         emit failed(vanished_);
 }

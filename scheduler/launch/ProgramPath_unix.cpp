@@ -1,5 +1,7 @@
 #include "ProgramPath.h"
 
+#include <QCoreApplication>
+
 namespace programpath {
 
 namespace {
@@ -15,8 +17,9 @@ QString lengthProblem(const QString &path)
     const qsizetype bytes = path.toLocal8Bit().size();
     if (bytes <= kMaxBytes)
         return {};
-    return QStringLiteral("The program path is too long: it takes %1 bytes, and a program path can take "
-                          "at most %2 bytes.")
+    return QCoreApplication::translate("BatchLauncher",
+                                       "The program path is too long: it takes %1 bytes, and a program path "
+                                       "can take at most %2 bytes.")
             .arg(bytes)
             .arg(kMaxBytes);
 }

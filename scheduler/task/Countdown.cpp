@@ -18,10 +18,16 @@ QString Countdown::formatRemaining(int seconds)
     return twoDigits(hours) + u':' + twoDigits(minutes) + u':' + twoDigits(secs);
 }
 
+QString Countdown::lineFor(const QString &time)
+{
+    //: The line under the window while a task counts down; %1 is the time left, as 00:04:59.
+    return tr("Time Remaining for Task %1").arg(time);
+}
+
 void Countdown::start(const TaskPeriod &period, qint64 now)
 {
     remaining_ = period.seconds();
-    line_ = kLinePrefix + period.asTyped();
+    line_ = lineFor(period.asTyped());
     catchUp_.start(now);
 }
 
@@ -34,7 +40,7 @@ bool Countdown::tick(qint64 now)
     const qint64 lost = catchUp_.secondsLostBeforeTick(now);
     if (lost < remaining_) {
         remaining_ -= 1 + static_cast<int>(lost);
-        line_ = kLinePrefix + formatRemaining(remaining_);
+        line_ = lineFor(formatRemaining(remaining_));
         return false;
     }
     remaining_ = 0;

@@ -3,6 +3,7 @@
 #include "CountdownCatchUp.h"
 #include "TaskPeriod.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // A task's count: the seconds left, the remaining-time line's text and when
@@ -10,8 +11,9 @@
 // suspend; seconds that pass without a tick are caught up on the next one.
 class Countdown {
 public:
-    static inline const QString kLinePrefix = QStringLiteral("Time Remaining for Task ");
+    Q_DECLARE_TR_FUNCTIONS(Countdown)
 
+public:
     void start(const TaskPeriod &period, qint64 now);
 
     // One tick of the one-second timer. True when the action is due: the
@@ -25,6 +27,8 @@ public:
 
     // "00:04:59" for 299.
     static QString formatRemaining(int seconds);
+    // "Time Remaining for Task " and `time`, in the user's language.
+    static QString lineFor(const QString &time);
 
 private:
     int remaining_ = 0;

@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 
 #include <QAbstractSpinBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,8 +12,21 @@
 
 MsgBoxRequest TaskView::cancelQuestion()
 {
-    return confirmation(QStringLiteral("Are you sure you want to cancel the task?"),
-                        QStringLiteral("Cancel"));
+    //: Asked on Cancel, Exit or closing the window while a task counts down; answered Yes or No.
+    return confirmation(tr("Are you sure you want to cancel the task?"),
+                        //: Title of the box that asks whether to cancel the task.
+                        tr("Cancel"));
+}
+
+QString TaskView::idleCaption()
+{
+    return QCoreApplication::translate("MainWindow", "&OK");
+}
+
+QString TaskView::pendingCaption()
+{
+    //: OK's caption while a task counts down; about 9 characters fit.
+    return QCoreApplication::translate("MainWindow", "&Cancel");
 }
 
 TaskView::TaskView(TaskModel &task, const Controls &controls, MessageBoxService &messageBox, QObject *parent)
@@ -74,7 +88,7 @@ void TaskView::askToCancel()
 void TaskView::showState(TaskModel::State state)
 {
     const bool pending = state == TaskModel::State::Pending;
-    c_.okButton->setText(pending ? kPendingCaption : kIdleCaption);
+    c_.okButton->setText(pending ? pendingCaption() : idleCaption());
     c_.remainingTimeLine->setVisible(pending);
     c_.remainingTimeLine->setText(pending ? task_.remainingLine() : QString());
     for (QWidget *input : c_.inputs)

@@ -35,8 +35,9 @@ public:
         QList<QWidget *> inputs;
     };
 
-    static inline const QString kIdleCaption = QStringLiteral("&OK");
-    static inline const QString kPendingCaption = QStringLiteral("&Cancel");
+    // OK's captions, idle and while a task is pending (the main window's).
+    static QString idleCaption();
+    static QString pendingCaption();
 
     // The question asked before a pending task is given up.
     static MsgBoxRequest cancelQuestion();

@@ -151,8 +151,10 @@ class Session:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "WAYLAND"))
-               and key not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER")}
+               and key not in ("DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "LANGUAGE")}
         env["XDG_RUNTIME_DIR"] = runtime
+        # English, whatever the caller's language: a case that wants another
+        # one sets LANGUAGE for the program.
         env["LC_ALL"] = "C.UTF-8"
 
         read_end, write_end = os.pipe()

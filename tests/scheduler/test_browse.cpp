@@ -76,7 +76,7 @@ private slots:
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         QFileDialog dialog;
-        configureOpenDialog(dialog, ProgramBrowse::kTitle, ProgramBrowse::filters());
+        configureOpenDialog(dialog, ProgramBrowse::title(), ProgramBrowse::filters());
         dialog.setDirectory(dir.path());
         dialog.open();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Select a Program"));
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Zeta")));
 
         QFileDialog dialog;
-        configureOpenDialog(dialog, ProgramBrowse::kTitle, ProgramBrowse::filters());
+        configureOpenDialog(dialog, ProgramBrowse::title(), ProgramBrowse::filters());
         dialog.setViewMode(QFileDialog::Detail);
         dialog.resize(900, 500);
         dialog.setDirectory(dir.path());

@@ -3,9 +3,10 @@
 
     test_command_line.py --program PROGRAM --manual MAN_PAGE --readme README
 
---help and --version (and -h, -v, --help-all) print on standard output and
-end the program with status 0; a mistake in such a command line is told on
-standard error with status 1 and prints nothing else. Any other command line
+--help and --version (and -h, -v, --help-all) print on standard output, in
+the language LANGUAGE names, and end the program with status 0; a mistake in
+such a command line is told on standard error with status 1 and prints
+nothing else. Any other command line
 starts the window, Qt's options included. Every option the manual page lists,
 and every command line the README gives for the program, works as written.
 """
@@ -24,14 +25,15 @@ from checks import check, verdict  # noqa: E402
 COMMAND = "orvik-task-scheduler"
 USAGE = ("Usage: orvik-task-scheduler [options]",
          "Shows a message or starts a program after a countdown.",
-         "-h, --help", "-v, --version", "-platform <name>")
+         "-h, --help", "-v, --version", "-platform <name>",
+         "to start it in another one, set LANGUAGE: LANGUAGE=de orvik-task-scheduler")
 VERSION = "Orvik Task Scheduler 1.0.0\n"
 
 
 def without_display(**extra):
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
-    env["LC_ALL"] = "C.UTF-8"
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "LANGUAGE")}
+    env["LC_ALL"] = "C.UTF-8"  # and English, which the usage below is written in
     env.update(extra)
     return env
 
@@ -82,6 +84,10 @@ INFORMATION = [
     # The platform option is taken in either spelling, with the information.
     (["-platform", "wayland", "--help"], {}, 0, usage_ok, nothing),
     (["--platform", "xcb", "-v"], {}, 0, version_ok, nothing),
+    # In the user's language, Qt's own words included.
+    (["--help"], {"LANGUAGE": "de"}, 0,
+     says("Aufruf: orvik-task-scheduler [Optionen]", "Zeigt nach einem Countdown eine Nachricht an",
+          "LANGUAGE=de orvik-task-scheduler", "Zeigt Hilfe zu den Kommandozeilenoptionen an."), nothing),
     # A platform named in the environment that cannot start here.
     (["--version"], {"QT_QPA_PLATFORM": "xcb"}, 0, version_ok, nothing),
     # Mistakes: told on standard error, nothing on standard output.

@@ -2,9 +2,11 @@
 #include "Countdown.h"
 #include "FakeServices.h"
 #include "Form.h"
+#include "LaunchReport.h"
 #include "MainWindow.h"
 #include "MainWindowFixture.h"
 #include "PeriodField.h"
+#include "Translations.h"
 
 #include <QDir>
 #include <QFile>
@@ -389,6 +391,27 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(fakes->messageBox.shown.size(), 1);
         QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
+    }
+
+    // The batch runner writes its reasons in English; the Error box shows the
+    // runner's own in the user's language, the program's name as typed.
+    void runnerReasonsInTheLanguage()
+    {
+        QObject scope;
+        QCOMPARE(translations::install(&scope, {QStringLiteral("de")}), QStringLiteral("de"));
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        const QByteArray said("Cannot start \"frob %1\": No such file in the program folder or on PATH\n");
+        QCOMPARE(::write(ends[1], said.constData(), size_t(said.size())), ssize_t(said.size()));
+        ::close(ends[1]);
+        auto *report = new LaunchReport(FileHandle(ends[0]), QString(), &scope);
+        QSignalSpy failed(report, &LaunchReport::failed);
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(
+                failed.first().first().toString(),
+                QStringLiteral(
+                        "„frob %1“ kann nicht gestartet werden: Keine solche Datei im Programmordner oder im "
+                        "PATH"));
     }
 
     // Someone else holds the batch file's lock (flock AppFile.bat sleep 40):

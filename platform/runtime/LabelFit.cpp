@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVariant>
@@ -26,7 +28,8 @@ bool isNeighbourKind(const QWidget *widget)
 }
 
 // The left edge of the nearest control to the right of `label` that shares
-// a pixel row with it, or the window's right edge.
+// a pixel row with it (a label, a button, or the field the label names), or
+// the window's or frame's right edge.
 int rightLimit(const QWidget *form, const QWidget *label, const QList<const QWidget *> &ignored)
 {
     const QRect box = label->geometry();
@@ -34,7 +37,7 @@ int rightLimit(const QWidget *form, const QWidget *label, const QList<const QWid
     for (const QObject *child : form->children()) {
         const auto *other = qobject_cast<const QWidget *>(child);
         if (!other || other == label || other->isWindow() || ignored.contains(other)
-            || !isNeighbourKind(other))
+            || !(isNeighbourKind(other) || other == qobject_cast<const QLabel *>(label)->buddy()))
             continue;
         const QRect place = other->geometry();
         if (place.left() > box.left() && place.top() <= box.bottom() && place.bottom() >= box.top())
@@ -74,13 +77,15 @@ void restore(QWidget *label)
 }
 
 // Whether a button's caption, its access key's "&" left out, has room inside
-// the button's frame.
-bool captionFits(const QPushButton *button)
+// the button's frame (beside an option button's indicator).
+bool captionFits(const QAbstractButton *button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();
-    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    const auto element = qobject_cast<const QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                                                                    : QStyle::SE_PushButtonContents;
+    const int room = button->style()->subElementRect(element, &option, button).width();
     QString shown = button->text();
     shown.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
     shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
@@ -111,18 +116,50 @@ void fitFont(QWidget *control, const std::function<bool()> &fits)
     }
 }
 
+// A label whose text wraps inside a fixed box, as the window drew it.
+bool isWrappedLabel(const QObject *object)
+{
+    const auto *label = qobject_cast<const QLabel *>(object);
+    return label && label->wordWrap() && !qobject_cast<const AutoSizeLabel *>(object);
+}
+
+// Whether all the lines of a wrapped label's text show inside its box.
+bool textFits(const QLabel *label)
+{
+    return label->heightForWidth(label->width()) <= label->height();
+}
+
+bool isFitted(const QObject *object)
+{
+    return qobject_cast<const AutoSizeLabel *>(object) || qobject_cast<const QPushButton *>(object)
+            || qobject_cast<const QRadioButton *>(object) || isWrappedLabel(object);
+}
+
 }  // namespace
 
-void fitLabelsBesideNeighbours(QWidget *form, const QList<const QWidget *> &ignored)
+void fitLabelsBesideNeighbours(QWidget *form, const QList<const QWidget *> &ignored,
+                               const QList<const QWidget *> &kept)
 {
     for (QObject *child : form->children())
-        if (qobject_cast<AutoSizeLabel *>(child) || qobject_cast<QPushButton *>(child))
+        if (isFitted(child))
             restore(static_cast<QWidget *>(child));
     for (QObject *child : form->children()) {
-        if (auto *button = qobject_cast<QPushButton *>(child)) {
+        if (kept.contains(qobject_cast<const QWidget *>(child)))
+            continue;
+        if (auto *frame = qobject_cast<QGroupBox *>(child)) {
+            fitLabelsBesideNeighbours(frame, ignored, kept);
+            continue;
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(child); button && isFitted(button)) {
             // A button keeps its size: its caption shrinks to fit inside it.
             if (!captionFits(button))
                 fitFont(button, [button] { return captionFits(button); });
+            continue;
+        }
+        if (isWrappedLabel(child)) {
+            auto *wrapped = static_cast<QLabel *>(child);
+            if (!textFits(wrapped))
+                fitFont(wrapped, [wrapped] { return textFits(wrapped); });
             continue;
         }
         auto *label = qobject_cast<AutoSizeLabel *>(child);
