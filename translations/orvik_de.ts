@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BatchInterpreter</name>
+    <message>
+        <source>&quot;%1&quot; cannot be started: its path holds characters that the command interpreter cannot read (%2), and it has no short name without them.</source>
+        <translation>„%1“ kann nicht gestartet werden: Sein Pfad enthält Zeichen, die der Befehlsinterpreter nicht lesen kann (%2), und er hat keinen Kurznamen ohne sie.</translation>
+    </message>
+</context>
+<context>
     <name>BatchLauncher</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for AppFile.bat: %2</source>
@@ -354,6 +361,13 @@
         <source>Select a Program</source>
         <extracomment>Title of the file dialog that picks the program to start.</extracomment>
         <translation>Programm auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPath</name>
+    <message>
+        <source>The program path is too long: it has %1 characters, and the command interpreter starts a program by a path of at most %2 characters.</source>
+        <translation>Der Programmpfad ist zu lang: Er hat %1 Zeichen, und der Befehlsinterpreter startet ein Programm nur über einen Pfad mit höchstens %2 Zeichen.</translation>
     </message>
 </context>
 <context>

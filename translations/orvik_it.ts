@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BatchInterpreter</name>
+    <message>
+        <source>&quot;%1&quot; cannot be started: its path holds characters that the command interpreter cannot read (%2), and it has no short name without them.</source>
+        <translation>Impossibile avviare «%1»: il suo percorso contiene caratteri che l’interprete dei comandi non sa leggere (%2) e non ha un nome breve senza di essi.</translation>
+    </message>
+</context>
+<context>
     <name>BatchLauncher</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for AppFile.bat: %2</source>
@@ -354,6 +361,13 @@
         <source>Select a Program</source>
         <extracomment>Title of the file dialog that picks the program to start.</extracomment>
         <translation>Seleziona un programma</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPath</name>
+    <message>
+        <source>The program path is too long: it has %1 characters, and the command interpreter starts a program by a path of at most %2 characters.</source>
+        <translation>Il percorso del programma è troppo lungo: ha %1 caratteri e l’interprete dei comandi avvia un programma da un percorso di al massimo %2 caratteri.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BatchInterpreter</name>
+    <message>
+        <source>&quot;%1&quot; cannot be started: its path holds characters that the command interpreter cannot read (%2), and it has no short name without them.</source>
+        <translation>「%1」を起動できません: パスにコマンド インタープリターが読み取れない文字 (%2) が含まれており、それらを含まない短い名前もありません。</translation>
+    </message>
+</context>
+<context>
     <name>BatchLauncher</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for AppFile.bat: %2</source>
@@ -354,6 +361,13 @@
         <source>Select a Program</source>
         <extracomment>Title of the file dialog that picks the program to start.</extracomment>
         <translation>プログラムの選択</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPath</name>
+    <message>
+        <source>The program path is too long: it has %1 characters, and the command interpreter starts a program by a path of at most %2 characters.</source>
+        <translation>プログラムのパスが長すぎます: %1 文字ありますが、コマンド インタープリターが起動できるのは最大 %2 文字のパスのプログラムです。</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BatchInterpreter</name>
+    <message>
+        <source>&quot;%1&quot; cannot be started: its path holds characters that the command interpreter cannot read (%2), and it has no short name without them.</source>
+        <translation>Nie można uruchomić „%1”: jego ścieżka zawiera znaki, których interpreter poleceń nie potrafi odczytać (%2), a nie ma on krótkiej nazwy bez nich.</translation>
+    </message>
+</context>
+<context>
     <name>BatchLauncher</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for AppFile.bat: %2</source>
@@ -354,6 +361,13 @@
         <source>Select a Program</source>
         <extracomment>Title of the file dialog that picks the program to start.</extracomment>
         <translation>Wybierz program</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPath</name>
+    <message>
+        <source>The program path is too long: it has %1 characters, and the command interpreter starts a program by a path of at most %2 characters.</source>
+        <translation>Ścieżka programu jest za długa: ma %1 znaków, a interpreter poleceń uruchamia program ze ścieżki o długości najwyżej %2 znaków.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BatchInterpreter</name>
+    <message>
+        <source>&quot;%1&quot; cannot be started: its path holds characters that the command interpreter cannot read (%2), and it has no short name without them.</source>
+        <translation>Não é possível iniciar “%1”: o caminho contém caracteres que o interpretador de comandos não consegue ler (%2), e ele não tem um nome curto sem eles.</translation>
+    </message>
+</context>
+<context>
     <name>BatchLauncher</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for AppFile.bat: %2</source>
@@ -354,6 +361,13 @@
         <source>Select a Program</source>
         <extracomment>Title of the file dialog that picks the program to start.</extracomment>
         <translation>Selecionar um programa</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPath</name>
+    <message>
+        <source>The program path is too long: it has %1 characters, and the command interpreter starts a program by a path of at most %2 characters.</source>
+        <translation>O caminho do programa é longo demais: tem %1 caracteres, e o interpretador de comandos inicia um programa por um caminho de no máximo %2 caracteres.</translation>
     </message>
 </context>
 <context>

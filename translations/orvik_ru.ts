@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BatchInterpreter</name>
+    <message>
+        <source>&quot;%1&quot; cannot be started: its path holds characters that the command interpreter cannot read (%2), and it has no short name without them.</source>
+        <translation>Не удаётся запустить «%1»: в его пути есть символы, которые командный интерпретатор не может прочитать (%2), а короткого имени без них у него нет.</translation>
+    </message>
+</context>
+<context>
     <name>BatchLauncher</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for AppFile.bat: %2</source>
@@ -354,6 +361,13 @@
         <source>Select a Program</source>
         <extracomment>Title of the file dialog that picks the program to start.</extracomment>
         <translation>Выбор программы</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPath</name>
+    <message>
+        <source>The program path is too long: it has %1 characters, and the command interpreter starts a program by a path of at most %2 characters.</source>
+        <translation>Путь к программе слишком длинный: в нём %1 символов, а командный интерпретатор запускает программу по пути не длиннее %2 символов.</translation>
     </message>
 </context>
 <context>

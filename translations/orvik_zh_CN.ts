@@ -86,6 +86,13 @@
     </message>
 </context>
 <context>
+    <name>BatchInterpreter</name>
+    <message>
+        <source>&quot;%1&quot; cannot be started: its path holds characters that the command interpreter cannot read (%2), and it has no short name without them.</source>
+        <translation>无法启动“%1”：其路径含有命令解释器无法读取的字符（%2），且没有不含这些字符的短名称。</translation>
+    </message>
+</context>
+<context>
     <name>BatchLauncher</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for AppFile.bat: %2</source>
@@ -354,6 +361,13 @@
         <source>Select a Program</source>
         <extracomment>Title of the file dialog that picks the program to start.</extracomment>
         <translation>选择程序</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramPath</name>
+    <message>
+        <source>The program path is too long: it has %1 characters, and the command interpreter starts a program by a path of at most %2 characters.</source>
+        <translation>程序路径太长：它有 %1 个字符，而命令解释器只能通过最多 %2 个字符的路径启动程序。</translation>
     </message>
 </context>
 <context>
