@@ -1,10 +1,10 @@
-// Qt on Windows takes a window for active when it receives the focus
-// (WM_SETFOCUS). When a modal dialog closes, the system can hand the focus
-// back to its owner without Qt marking the owner active: keys reach the
-// window, but its menu title stays drawn inactive until the user activates
-// it again (seen under Wine). Asking for activation does not help then, as
-// SetFocus on the window that has the focus tells nobody; so the focus is
-// taken away and given back, which Qt hears.
+// Windows hands the focus back to the dialog's owner as the dialog is hidden,
+// before Qt has ended the dialog's modality. Qt takes that focus for a click
+// on a window the dialog blocks and leaves the owner inactive: keys reach it,
+// but its menu title stays drawn inactive until the user activates it again
+// (seen under Wine, which hands the focus back at once). Qt learns of
+// activation from the focus, so the focus arrives once more when the dialog
+// is gone.
 
 #include "DialogReturn.h"
 
@@ -21,10 +21,9 @@ void settleActivationAfterDialog(QWidget &window)
         if (!target || !target->isVisible() || target->isActiveWindow())
             return;
         const HWND handle = reinterpret_cast<HWND>(target->winId());
-        // Only where the system made it the window in front or gave it the
-        // keyboard: never take the focus from another application.
-        const HWND focus = GetFocus();
-        if (GetForegroundWindow() != handle && (!focus || GetAncestor(focus, GA_ROOT) != handle))
+        // Only where the system made it the window in front: never take the
+        // focus from another application.
+        if (GetForegroundWindow() != handle)
             return;
         SetFocus(nullptr);
         SetFocus(handle);
