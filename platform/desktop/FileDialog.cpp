@@ -1,7 +1,5 @@
 #include "FileDialog.h"
 
-#include "DialogReturn.h"
-
 #include <QApplication>
 #include <QCollator>
 #include <QDateTime>
@@ -151,5 +149,4 @@ void handKeyboardBack(QWidget *parent)
         handle->setKeyboardGrabEnabled(false);
     if (!window->isActiveWindow())
         window->activateWindow();
-    settleActivationAfterDialog(*window);
 }
