@@ -767,6 +767,14 @@ def menu_title_darkness(case, main):
     return float(raw or b"1")
 
 
+def drawn_active(case, main, active_title, when):
+    """The window is drawn active again, its menu title as black as at start."""
+    time.sleep(0.5)
+    now = menu_title_darkness(case, main)
+    check(now <= active_title + 0.05, "the menu title is drawn inactive %s: darkest grey %.2f, %.2f at start"
+          % (when, now, active_title))
+
+
 BROWSE_TITLE = "Select a Program"
 
 
@@ -798,9 +806,10 @@ def case_browse_dialog(case):
     # The list of files comes before the name field in the Tab order.
     dialog = browse_into(case, folder)
     check_equal(screen.title(dialog), BROWSE_TITLE, "the dialog's title")
-    screen.key("shift+Tab", "Home", "Return")
+    screen.key("shift+Tab", "Down", "Home", "Return")
     screen.wait_gone(dialog)
     screen.wait_active(main)
+    drawn_active(case, main, active_title, "after picking a file")
     chosen = windows_path(os.path.join(folder, "a notes.txt"))
     # Read before anything else is typed: the keyboard is back in the window.
     check_equal(field_text(case, "alt+p"), chosen, "the program field after picking the first file")
@@ -814,21 +823,25 @@ def case_browse_dialog(case):
     screen.key("Down", "Return")
     time.sleep(0.5)
     # Back to the list of files through the name field ("File name").
-    screen.key("alt+n", "shift+Tab", "Home", "Return")
+    screen.key("alt+n", "shift+Tab", "Down", "Home", "Return")
     screen.wait_gone(dialog)
+    screen.wait_active(main)
+    drawn_active(case, main, active_title, "after picking under the second entry")
     tool = windows_path(os.path.join(folder, "b tool.exe"))
     check_equal(field_text(case, "alt+p"), tool, "the program field after picking under Executable Files")
 
     # Cancel keeps what the field holds.
     dialog = browse_into(case, folder)
-    screen.key("Escape")
+    # The first Escape may only close the name field's completion list.
+    for _ in range(2):
+        if dialog not in screen.windows(BROWSE_TITLE):
+            break
+        screen.key("Escape")
+        time.sleep(1)
     screen.wait_gone(dialog)
     screen.wait_active(main)
     check_equal(field_text(case, "alt+p"), tool, "the program field after Cancel")
-    # The window is drawn active again, its menu title as black as before.
-    after = menu_title_darkness(case, main)
-    check(after <= active_title + 0.05, "the menu title is drawn inactive after the dialog: darkest grey %.2f, "
-          "%.2f before" % (after, active_title))
+    drawn_active(case, main, active_title, "after Cancel")
     status, said = case.wine_run([case.layout.style_reader, "--active"])
     check('active "%s"' % TITLE in said, "the active window after the dialog:\n" + said)
     screen.screenshot("after-browse")
@@ -1020,6 +1033,7 @@ def case_lost_time(case):
     title = "Held"
     choose_message(screen, main, height)
     type_into(screen, "alt+e", title)
+    type_into(screen, "alt+a", "Due after 8 s")
     type_into(screen, "alt+s", "08")
     screen.key("alt+o")
     started = time.monotonic()
@@ -1085,6 +1099,7 @@ def pending_message_task(case, main, seconds="40"):
     _, _, _, height = screen.geometry(main)
     choose_message(screen, main, height)
     type_into(screen, "alt+e", "Never shown")
+    type_into(screen, "alt+a", "Cut short")
     type_into(screen, "alt+s", seconds)
     screen.key("alt+o")
     time.sleep(0.5)
@@ -1183,6 +1198,8 @@ def case_installer(case):
     case.screen.key("Return")
     page = wait_for(lambda: "Qt6Core.dll" in installer_texts(case) and installer_texts(case),
                     "the installer's licence page", 15)
+    # The note's lines run on as one text.
+    page = " ".join(page.split())
     for needed in ("under their own licences", "GNU Lesser General Public", "GCC Runtime Library Exception",
                    "apt-get source qt6-base="):
         check(needed in page, "the installer's licence page does not say %r:\n%s" % (needed, page))
