@@ -515,6 +515,54 @@ def case_huge_message_box(case):
     case.wait_idle()
 
 
+# (title, text) as users write them: one character, right-to-left with Latin
+# and digits between, and East Asian scripts with emoji.
+MESSAGES = (
+    ("!", "x"),
+    ("\u05ea\u05d6\u05db\u05d5\u05e8\u05ea 3 Orvik",
+     "\u05e4\u05d2\u05d9\u05e9\u05d4 \u05d1-10:30 \u05e2\u05dd Anna\n"
+     "\u0627\u062c\u062a\u0645\u0627\u0639 \u0641\u064a \u0627\u0644\u0633\u0627\u0639\u0629 5 (Room B)"),
+    ("\u4f1a\u8bae \U0001f514", "\u4f1a\u8bae\u5f00\u59cb\u4e86 \U0001f389\n\u3057\u3081\u5207\u308a\u3067\u3059 \u2615\ufe0f \U0001f44d\U0001f3fd"),
+)
+
+
+def paste_into(case, key, text):
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), env=case.screen.env,
+                   check=True, timeout=30)
+    case.screen.key(key)
+    case.screen.key("ctrl+a")
+    case.screen.key("ctrl+v")
+
+
+@desktop_case()
+def case_message_scripts(case):
+    """Messages in every script come out as typed, in a box on the screen."""
+    case.start()
+    screen = case.screen
+    case.choose_message()
+    width, height = (int(n) for n in screen.xdotool("getdisplaygeometry").split())
+    for number, (title, text) in enumerate(MESSAGES, 1):
+        paste_into(case, "alt+e", title)
+        case.wait_text("Message Title", title, "the pasted title %d" % number)
+        paste_into(case, "alt+a", text)
+        case.wait_text("Message Text", text, "the pasted text %d" % number)
+        case.set_seconds("0")
+        screen.key("alt+o")
+        box = screen.wait_window(title, timeout=15, exclude=(case.main,))
+        screen.wait_active(box)
+        screen.screenshot("message-%d" % number)
+        x, y, w, h = screen.outer_rect(box)
+        check(x >= 0 and y >= 0 and x + w <= width and y + h <= height,
+              "box %d, frame and all, at %d,%d %dx%d" % (number, x, y, w, h))
+        alert = case.bus.window(title, role="alert", timeout=10)
+        shown = [n for n in alert.walk() if n.role in ("label", "text") and n.has("showing")]
+        check(any((n.text() if n.role == "text" else n.name) == text for n in shown),
+              "message %d shown as typed: %r" % (number, [n.name for n in shown]))
+        screen.key("Return")
+        screen.wait_gone(box)
+        case.wait_idle()
+
+
 def relative(screen, window, extents):
     """The middle of `extents` (desktop coordinates) relative to `window`."""
     gx, gy, _, _ = screen.geometry(window)
