@@ -1136,6 +1136,31 @@ def case_close_keys(case):
     check_equal(scheduler.wait(15), 0, "exit status after Yes")
 
 
+def case_german_interface(case):
+    """A German user interface: the window, the question a pending task asks
+    when the window closes ("Abbrechen"), and Qt's own buttons answering to
+    their German access keys (Alt+J for "Ja", where English has Alt+Y)."""
+    case.start_desktop("de_DE.UTF-8")
+    scheduler, main = case.start_program(case.layout.program_folder())
+    screen = case.screen
+    check_equal(screen.title(main), "Orvik Task Scheduler", "the window title")
+    _, _, _, height = screen.geometry(main)
+    screen.key("alt+n")  # "&Nachricht anzeigen"
+    grows_to(screen, main, height + GROWTH, CLIENT[0])
+    type_into(screen, "alt+t", "Nie gezeigt")  # "&Titel:"
+    type_into(screen, "alt+x", "Abgebrochen")  # "Te&xt:"
+    type_into(screen, "alt+k", "40")  # "Se&k:"
+    screen.key("alt+o")
+    time.sleep(0.5)
+    screen.screenshot("german-pending")
+    screen.key("alt+F4")
+    question = screen.wait_window("Abbrechen", timeout=5)
+    screen.screenshot("german-question")
+    screen.activate(question)
+    screen.key("alt+j")
+    check_equal(scheduler.wait(15), 0, "exit status after Ja")
+
+
 def end_session(case):
     """What Windows does as the user logs off: every program is asked to end."""
     return case.wine("end-session", ["wineboot", "--end-session"])
@@ -1251,6 +1276,7 @@ CASES = {
     "about_links": case_about_links,
     "browse_dialog": case_browse_dialog,
     "resurfacing": case_resurfacing,
+    "german_interface": case_german_interface,
     "read_only_batch": case_read_only_batch,
     "lost_time": case_lost_time,
     "path_limit": case_path_limit,
