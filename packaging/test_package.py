@@ -148,7 +148,9 @@ def check_control(deb):
     depends = [d.strip().split(" ")[0] for d in fields["Depends"].split(",")]
     for library in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
         check(library in depends, "Depends lacks %s: %s" % (library, fields["Depends"]))
-    check(fields["Recommends"] == "fonts-liberation, xdg-utils", "Recommends: " + fields["Recommends"])
+    # Qt's own translations: message box buttons and the file dialog in the user's language.
+    check(fields["Recommends"] == "fonts-liberation, xdg-utils, qt6-translations-l10n",
+          "Recommends: " + fields["Recommends"])
     check(len(fields["Description"].splitlines()) > 3, "no long description: " + fields["Description"])
 
     _, listing = run(["dpkg-deb", "-c", deb])
