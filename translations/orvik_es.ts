@@ -156,6 +156,50 @@
         <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>its line is longer than 32 KiB</source>
+        <extracomment>Why AppFile.bat could not be read: its one line is too long. KiB: kibibytes.</extracomment>
+        <translation>su línea supera los 32 KiB</translation>
+    </message>
+    <message>
+        <source>its line holds a NUL byte</source>
+        <extracomment>Why AppFile.bat could not be read: its line holds a zero byte.</extracomment>
+        <translation>su línea contiene un byte NUL</translation>
+    </message>
+    <message>
+        <source>its line is not one quoted path</source>
+        <extracomment>Why AppFile.bat could not be read: its line is not one path in double quotes.</extracomment>
+        <translation>su línea no es una sola ruta entre comillas</translation>
+    </message>
+    <message>
+        <source>cannot determine the program folder: %1</source>
+        <translation>no se puede determinar la carpeta del programa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file, %2 why it could not be read.</extracomment>
+        <translation>No se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: no program to open documents was found (xdg-open: %2)</source>
+        <extracomment>%1 is a document; no program to open it with was found. %2 is the system&apos;s reason.</extracomment>
+        <translation>No se puede abrir «%1»: no se encontró ningún programa para abrir documentos (xdg-open: %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no program</source>
+        <extracomment>%1 is AppFile.bat, whose line is empty.</extracomment>
+        <translation>«%1» no nombra ningún programa</translation>
+    </message>
+    <message>
+        <source>The command interpreter does not recognise it as a program</source>
+        <extracomment>Why a program could not be started: cmd.exe does not take the file for one.</extracomment>
+        <translation>El intérprete de comandos no lo reconoce como programa</translation>
+    </message>
+    <message>
+        <source>The command interpreter could not start it</source>
+        <extracomment>Why a program could not be started: cmd.exe failed without saying why.</extracomment>
+        <translation>El intérprete de comandos no pudo iniciarlo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +242,26 @@
     <message>
         <source>it keeps being replaced while it is opened</source>
         <translation>se reemplaza una y otra vez mientras se abre</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <extracomment>Why a file is refused: its name is a link to somewhere else.</extracomment>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file is refused: its name is a folder.</extracomment>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <extracomment>Why a file is refused: another user owns it.</extracomment>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it has other hard links, and writing it would change them too</source>
+        <extracomment>Why a file is refused for writing: the same file has other names as well.</extracomment>
+        <translation>tiene otros enlaces duros, que también cambiarían al escribirlo</translation>
     </message>
 </context>
 <context>
@@ -376,6 +440,101 @@
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message box text when the System Info button finds no system information tool.</extracomment>
         <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>No existe el dispositivo o la dirección</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Lista de argumentos demasiado larga</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Formato de ejecutable no válido</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso no disponible temporalmente</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>No se puede asignar memoria</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o recurso ocupado</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Demasiados archivos abiertos en el sistema</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Archivo de texto ocupado</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cuota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Descriptor de archivo obsoleto</translation>
     </message>
 </context>
 <context>

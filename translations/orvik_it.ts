@@ -156,6 +156,50 @@
         <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
         <translation>non è un file normale</translation>
     </message>
+    <message>
+        <source>its line is longer than 32 KiB</source>
+        <extracomment>Why AppFile.bat could not be read: its one line is too long. KiB: kibibytes.</extracomment>
+        <translation>la sua riga supera i 32 KiB</translation>
+    </message>
+    <message>
+        <source>its line holds a NUL byte</source>
+        <extracomment>Why AppFile.bat could not be read: its line holds a zero byte.</extracomment>
+        <translation>la sua riga contiene un byte NUL</translation>
+    </message>
+    <message>
+        <source>its line is not one quoted path</source>
+        <extracomment>Why AppFile.bat could not be read: its line is not one path in double quotes.</extracomment>
+        <translation>la sua riga non è un solo percorso tra virgolette</translation>
+    </message>
+    <message>
+        <source>cannot determine the program folder: %1</source>
+        <translation>impossibile determinare la cartella del programma: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file, %2 why it could not be read.</extracomment>
+        <translation>Impossibile leggere &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: no program to open documents was found (xdg-open: %2)</source>
+        <extracomment>%1 is a document; no program to open it with was found. %2 is the system&apos;s reason.</extracomment>
+        <translation>Impossibile aprire &quot;%1&quot;: non è stato trovato alcun programma per aprire i documenti (xdg-open: %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no program</source>
+        <extracomment>%1 is AppFile.bat, whose line is empty.</extracomment>
+        <translation>&quot;%1&quot; non indica alcun programma</translation>
+    </message>
+    <message>
+        <source>The command interpreter does not recognise it as a program</source>
+        <extracomment>Why a program could not be started: cmd.exe does not take the file for one.</extracomment>
+        <translation>L&apos;interprete dei comandi non lo riconosce come programma</translation>
+    </message>
+    <message>
+        <source>The command interpreter could not start it</source>
+        <extracomment>Why a program could not be started: cmd.exe failed without saying why.</extracomment>
+        <translation>L&apos;interprete dei comandi non è riuscito ad avviarlo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +242,26 @@
     <message>
         <source>it keeps being replaced while it is opened</source>
         <translation>viene sostituito di continuo mentre lo si apre</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <extracomment>Why a file is refused: its name is a link to somewhere else.</extracomment>
+        <translation>è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file is refused: its name is a folder.</extracomment>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <extracomment>Why a file is refused: another user owns it.</extracomment>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it has other hard links, and writing it would change them too</source>
+        <extracomment>Why a file is refused for writing: the same file has other names as well.</extracomment>
+        <translation>ha altri collegamenti fisici, che la scrittura modificherebbe a loro volta</translation>
     </message>
 </context>
 <context>
@@ -376,6 +440,101 @@
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message box text when the System Info button finds no system information tool.</extracomment>
         <translation>Le informazioni di sistema non sono disponibili al momento</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operazione non permessa</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>File o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Errore di input/output</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Dispositivo o indirizzo inesistente</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Elenco degli argomenti troppo lungo</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Formato di eseguibile non valido</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Risorsa temporaneamente non disponibile</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Impossibile allocare memoria</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permesso negato</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo o risorsa occupata</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Il file esiste</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Non è una cartella</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>È una cartella</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Troppi file aperti nel sistema</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>File di testo occupato</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>File system di sola lettura</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Troppi livelli di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota del disco superata</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Handle del file non più valido</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,50 @@
         <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
         <translation>通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>its line is longer than 32 KiB</source>
+        <extracomment>Why AppFile.bat could not be read: its one line is too long. KiB: kibibytes.</extracomment>
+        <translation>行が 32 KiB を超えています</translation>
+    </message>
+    <message>
+        <source>its line holds a NUL byte</source>
+        <extracomment>Why AppFile.bat could not be read: its line holds a zero byte.</extracomment>
+        <translation>行に NUL バイトが含まれています</translation>
+    </message>
+    <message>
+        <source>its line is not one quoted path</source>
+        <extracomment>Why AppFile.bat could not be read: its line is not one path in double quotes.</extracomment>
+        <translation>行が引用符で囲んだ一つのパスではありません</translation>
+    </message>
+    <message>
+        <source>cannot determine the program folder: %1</source>
+        <translation>プログラムのフォルダーを特定できません: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file, %2 why it could not be read.</extracomment>
+        <translation>&quot;%1&quot; を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: no program to open documents was found (xdg-open: %2)</source>
+        <extracomment>%1 is a document; no program to open it with was found. %2 is the system&apos;s reason.</extracomment>
+        <translation>&quot;%1&quot; を開けません: 文書を開くプログラムが見つかりません (xdg-open: %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no program</source>
+        <extracomment>%1 is AppFile.bat, whose line is empty.</extracomment>
+        <translation>&quot;%1&quot; にプログラムが書かれていません</translation>
+    </message>
+    <message>
+        <source>The command interpreter does not recognise it as a program</source>
+        <extracomment>Why a program could not be started: cmd.exe does not take the file for one.</extracomment>
+        <translation>コマンド インタープリターがプログラムとして認識しません</translation>
+    </message>
+    <message>
+        <source>The command interpreter could not start it</source>
+        <extracomment>Why a program could not be started: cmd.exe failed without saying why.</extracomment>
+        <translation>コマンド インタープリターが起動できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +242,26 @@
     <message>
         <source>it keeps being replaced while it is opened</source>
         <translation>開くたびに置き換えられています</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <extracomment>Why a file is refused: its name is a link to somewhere else.</extracomment>
+        <translation>シンボリックリンクです</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file is refused: its name is a folder.</extracomment>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <extracomment>Why a file is refused: another user owns it.</extracomment>
+        <translation>別のユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>it has other hard links, and writing it would change them too</source>
+        <extracomment>Why a file is refused for writing: the same file has other names as well.</extracomment>
+        <translation>他のハードリンクがあり、書き込むとそれらも変わってしまいます</translation>
     </message>
 </context>
 <context>
@@ -376,6 +440,101 @@
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message box text when the System Info button finds no system information tool.</extracomment>
         <translation>システム情報は現在利用できません</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>許可されていない操作です</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>入出力エラーです</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>そのようなデバイスやアドレスはありません</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>引数リストが長すぎます</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>実行形式が正しくありません</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>リソースが一時的に利用できません</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>メモリーを確保できません</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>許可がありません</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>デバイスまたはリソースが使用中です</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>ファイルが存在します</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>システム全体で開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>テキストファイルが使用中です</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>デバイスに空き領域がありません</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>読み取り専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>シンボリックリンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスク割り当て量を超えました</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>古いファイルハンドルです</translation>
     </message>
 </context>
 <context>

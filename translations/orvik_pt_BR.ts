@@ -156,6 +156,50 @@
         <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
         <translation>não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>its line is longer than 32 KiB</source>
+        <extracomment>Why AppFile.bat could not be read: its one line is too long. KiB: kibibytes.</extracomment>
+        <translation>sua linha tem mais de 32 KiB</translation>
+    </message>
+    <message>
+        <source>its line holds a NUL byte</source>
+        <extracomment>Why AppFile.bat could not be read: its line holds a zero byte.</extracomment>
+        <translation>sua linha contém um byte NUL</translation>
+    </message>
+    <message>
+        <source>its line is not one quoted path</source>
+        <extracomment>Why AppFile.bat could not be read: its line is not one path in double quotes.</extracomment>
+        <translation>sua linha não é um único caminho entre aspas</translation>
+    </message>
+    <message>
+        <source>cannot determine the program folder: %1</source>
+        <translation>não é possível determinar a pasta do programa: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file, %2 why it could not be read.</extracomment>
+        <translation>Não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: no program to open documents was found (xdg-open: %2)</source>
+        <extracomment>%1 is a document; no program to open it with was found. %2 is the system&apos;s reason.</extracomment>
+        <translation>Não é possível abrir &quot;%1&quot;: nenhum programa para abrir documentos foi encontrado (xdg-open: %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no program</source>
+        <extracomment>%1 is AppFile.bat, whose line is empty.</extracomment>
+        <translation>&quot;%1&quot; não indica nenhum programa</translation>
+    </message>
+    <message>
+        <source>The command interpreter does not recognise it as a program</source>
+        <extracomment>Why a program could not be started: cmd.exe does not take the file for one.</extracomment>
+        <translation>O interpretador de comandos não o reconhece como programa</translation>
+    </message>
+    <message>
+        <source>The command interpreter could not start it</source>
+        <extracomment>Why a program could not be started: cmd.exe failed without saying why.</extracomment>
+        <translation>O interpretador de comandos não conseguiu iniciá-lo</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +242,26 @@
     <message>
         <source>it keeps being replaced while it is opened</source>
         <translation>ele é substituído repetidamente enquanto é aberto</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <extracomment>Why a file is refused: its name is a link to somewhere else.</extracomment>
+        <translation>é um link simbólico</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file is refused: its name is a folder.</extracomment>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <extracomment>Why a file is refused: another user owns it.</extracomment>
+        <translation>ele pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it has other hard links, and writing it would change them too</source>
+        <extracomment>Why a file is refused for writing: the same file has other names as well.</extracomment>
+        <translation>ele tem outros links físicos, que também mudariam ao gravá-lo</translation>
     </message>
 </context>
 <context>
@@ -376,6 +440,101 @@
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message box text when the System Info button finds no system information tool.</extracomment>
         <translation>As informações do sistema não estão disponíveis no momento</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Arquivo ou pasta não encontrado</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>Dispositivo ou endereço não encontrado</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>Lista de argumentos muito longa</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Formato de executável inválido</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Recurso temporariamente indisponível</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Não é possível alocar memória</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Dispositivo ou recurso ocupado</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>O arquivo já existe</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é uma pasta</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Arquivos abertos demais no sistema</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Arquivo de texto ocupado</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo muito grande</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço disponível no dispositivo</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de arquivos somente leitura</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de arquivo muito longo</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Níveis demais de links simbólicos</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Cota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>Identificador de arquivo obsoleto</translation>
     </message>
 </context>
 <context>

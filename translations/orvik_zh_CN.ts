@@ -156,6 +156,50 @@
         <extracomment>Why a program could not be started: the path names a device, a pipe or the like.</extracomment>
         <translation>不是普通文件</translation>
     </message>
+    <message>
+        <source>its line is longer than 32 KiB</source>
+        <extracomment>Why AppFile.bat could not be read: its one line is too long. KiB: kibibytes.</extracomment>
+        <translation>它的行超过 32 KiB</translation>
+    </message>
+    <message>
+        <source>its line holds a NUL byte</source>
+        <extracomment>Why AppFile.bat could not be read: its line holds a zero byte.</extracomment>
+        <translation>它的行含有 NUL 字节</translation>
+    </message>
+    <message>
+        <source>its line is not one quoted path</source>
+        <extracomment>Why AppFile.bat could not be read: its line is not one path in double quotes.</extracomment>
+        <translation>它的行不是一个带引号的路径</translation>
+    </message>
+    <message>
+        <source>cannot determine the program folder: %1</source>
+        <translation>无法确定程序文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <extracomment>%1 is a file, %2 why it could not be read.</extracomment>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: no program to open documents was found (xdg-open: %2)</source>
+        <extracomment>%1 is a document; no program to open it with was found. %2 is the system&apos;s reason.</extracomment>
+        <translation>无法打开“%1”：找不到打开文档的程序（xdg-open：%2）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no program</source>
+        <extracomment>%1 is AppFile.bat, whose line is empty.</extracomment>
+        <translation>“%1”没有指定程序</translation>
+    </message>
+    <message>
+        <source>The command interpreter does not recognise it as a program</source>
+        <extracomment>Why a program could not be started: cmd.exe does not take the file for one.</extracomment>
+        <translation>命令解释器无法将其识别为程序</translation>
+    </message>
+    <message>
+        <source>The command interpreter could not start it</source>
+        <extracomment>Why a program could not be started: cmd.exe failed without saying why.</extracomment>
+        <translation>命令解释器无法启动它</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -198,6 +242,26 @@
     <message>
         <source>it keeps being replaced while it is opened</source>
         <translation>打开时它不断被替换</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <extracomment>Why a file is refused: its name is a link to somewhere else.</extracomment>
+        <translation>它是符号链接</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <extracomment>Why a file is refused: its name is a folder.</extracomment>
+        <translation>它是文件夹</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <extracomment>Why a file is refused: another user owns it.</extracomment>
+        <translation>它属于其他用户</translation>
+    </message>
+    <message>
+        <source>it has other hard links, and writing it would change them too</source>
+        <extracomment>Why a file is refused for writing: the same file has other names as well.</extracomment>
+        <translation>它还有其他硬链接，写入会同时改变它们</translation>
     </message>
 </context>
 <context>
@@ -376,6 +440,101 @@
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message box text when the System Info button finds no system information tool.</extracomment>
         <translation>系统信息当前不可用</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有那个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>没有那个设备或地址</translation>
+    </message>
+    <message>
+        <source>Argument list too long</source>
+        <translation>参数列表过长</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>可执行文件格式错误</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>资源暂时不可用</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>无法分配内存</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不够</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>设备或资源忙</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个文件夹</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>系统中打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>文本文件忙</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有空间</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>符号链接的层数过多</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>Stale file handle</source>
+        <translation>过期的文件句柄</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "FileService.h"
 
+#include "ReasonText.h"
 #include "RegularFile.h"
 #include "RuntimeError.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,17 +28,12 @@ RuntimeError cannotWrite(const QString &path, const QString &reason)
             QCoreApplication::translate("FileService", "Cannot write \"%1\": %2").arg(path, reason));
 }
 
-QString fromLocal(const std::string &text)
-{
-    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
-}
-
 FileHandle openRegular(const QString &path, regularfile::Access access)
 {
     std::string reason;
     const int fd = regularfile::open(QFile::encodeName(path).constData(), access, reason);
     if (fd < 0)
-        throw cannotWrite(path, fromLocal(reason));
+        throw cannotWrite(path, reasonText(reason));
     return FileHandle(fd);
 }
 
@@ -46,7 +41,7 @@ void replaceContent(const QString &path, const FileHandle &file, const QByteArra
 {
     std::string reason;
     if (!regularfile::replaceContent(file.fd(), bytes.toStdString(), reason))
-        throw cannotWrite(path, fromLocal(reason));
+        throw cannotWrite(path, reasonText(reason));
 }
 
 // True when `path` still names the file open in `file`: a lock on a file
@@ -105,7 +100,7 @@ FileHandle DiskFileService::writeLockedTextFile(const QString &path, const QStri
         FileHandle file = openRegular(path, regularfile::Access::ReadWriteCreate);
         if (!tryLock(file)) {
             if (errno != EWOULDBLOCK)
-                throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+                throw cannotWrite(path, systemErrorText(errno));
             // Never waited for: the caller tries again later.
             throw BusyError(QCoreApplication::translate("FileService",
                                                         "Cannot write \"%1\": another process has locked it")
@@ -132,19 +127,19 @@ FileService::Rewrite DiskFileService::rewriteTextFileIf(const QString &path, con
     if (fd < 0) {
         if (errno == ENOENT)
             return Rewrite::NotOurs;
-        throw cannotWrite(path, fromLocal(reason));
+        throw cannotWrite(path, reasonText(reason));
     }
     const FileHandle file(fd);
     if (!tryLock(file)) {
         if (errno == EWOULDBLOCK)
             return Rewrite::Busy;
-        throw cannotWrite(path, QString::fromLocal8Bit(std::strerror(errno)));
+        throw cannotWrite(path, systemErrorText(errno));
     }
     if (!stillNamed(path, file))
         return Rewrite::NotOurs;
     std::string content;
     if (!regularfile::readAtMost(file.fd(), std::size_t(expected.size()) + 1, content, reason))
-        throw cannotWrite(path, fromLocal(reason));
+        throw cannotWrite(path, reasonText(reason));
     if (QByteArray::fromStdString(content) != expected)
         return Rewrite::NotOurs;
     replaceContent(path, file, encodeTextLines(lines));

@@ -1,6 +1,7 @@
 #include "ProcessStarter.h"
 
 #include "Descriptors.h"
+#include "ReasonText.h"
 #include "RuntimeError.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -35,7 +35,7 @@ void spawnDetached(const QString &program, const QStringList &arguments, const Q
 {
     const auto failure = [&](int error) {
         return RuntimeError(QCoreApplication::translate("ProcessStarter", "Cannot start \"%1\": %2")
-                                    .arg(program, QString::fromLocal8Bit(std::strerror(error))));
+                                    .arg(program, systemErrorText(error)));
     };
 
     // Everything the children need is made before fork: after it, only
@@ -119,7 +119,7 @@ void DetachedProcessStarter::start(const QString &program, const QStringList &ar
         path = QStandardPaths::findExecutable(program);
         if (path.isEmpty())
             throw RuntimeError(QCoreApplication::translate("ProcessStarter", "Cannot start \"%1\": %2")
-                                       .arg(program, QString::fromLocal8Bit(std::strerror(ENOENT))));
+                                       .arg(program, systemErrorText(ENOENT)));
     }
     // Shown or hidden, a program started here holds no pipe or terminal of
     // ours, as one started from the desktop holds none of the desktop's.

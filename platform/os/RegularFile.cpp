@@ -12,6 +12,14 @@ namespace regularfile {
 
 namespace {
 
+// English whatever the locale: the scheduler translates the reasons it knows
+// (ReasonText.h), which a text already in some language would defeat.
+const char *englishError(int error)
+{
+    const char *text = ::strerrordesc_np(error);
+    return text ? text : "Unknown error";
+}
+
 int fail(std::string &reason, const char *text, int fd = -1)
 {
     reason = text;
@@ -25,7 +33,7 @@ int failErrno(std::string &reason, int fd = -1)
     const int error = errno;
     if (fd >= 0)
         ::close(fd);
-    reason = std::strerror(error);
+    reason = englishError(error);
     errno = error;
     return -1;
 }
@@ -48,7 +56,7 @@ bool isOwnRegularFile(int fd, Access access, std::string &reason)
 {
     struct stat info { };
     if (::fstat(fd, &info) != 0) {
-        reason = std::strerror(errno);
+        reason = englishError(errno);
         return false;
     }
     if (const char *why = refusal(info)) {
@@ -106,7 +114,7 @@ bool readAtMost(int fd, std::size_t limit, std::string &bytes, std::string &reas
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            reason = std::strerror(errno);
+            reason = englishError(errno);
             return false;
         }
         if (got == 0)
@@ -126,7 +134,7 @@ bool writeAt(int fd, const std::string &bytes, std::string &reason)
         if (put < 0) {
             if (errno == EINTR)
                 continue;
-            reason = std::strerror(errno);
+            reason = englishError(errno);
             return false;
         }
         done += static_cast<std::size_t>(put);
@@ -143,7 +151,7 @@ bool replaceContent(int fd, const std::string &bytes, std::string &reason)
     // no new room.
     struct stat info { };
     if (::fstat(fd, &info) != 0) {
-        reason = std::strerror(errno);
+        reason = englishError(errno);
         return false;
     }
     std::string old;
@@ -153,12 +161,12 @@ bool replaceContent(int fd, const std::string &bytes, std::string &reason)
         std::string ignored;
         // Best effort: the caller hears of the failed write, not of this.
         if (writeAt(fd, old, ignored) && ::ftruncate(fd, info.st_size) != 0)
-            ignored = std::strerror(errno);
+            ignored = englishError(errno);
         return false;
     }
     if (static_cast<off_t>(bytes.size()) != info.st_size
         && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
-        reason = std::strerror(errno);
+        reason = englishError(errno);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "BatchFolder.h"
 
 #include "RuntimeError.h"
+#include "ReasonText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +21,7 @@ namespace {
 
 QString describeErrno()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return systemErrorText(errno);
 }
 
 // A folder that only `user` can change: a real folder (not a link to one),

@@ -1,13 +1,13 @@
 #include "BatchInterpreter.h"
 
 #include "ProcessStarter.h"
+#include "ReasonText.h"
 #include "RuntimeError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,7 +28,7 @@ FileHandle runBatchFileHidden(const QString &batchFile, const FileHandle &heldOp
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         throw RuntimeError(QCoreApplication::translate("BatchLauncher", "Cannot start the batch runner: %1")
-                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                                   .arg(systemErrorText(errno)));
     FileHandle reader(report[0]);
     const FileHandle writer(report[1]);
 

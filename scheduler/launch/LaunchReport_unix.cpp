@@ -1,5 +1,7 @@
 #include "LaunchReport.h"
 
+#include "LaunchFailureText.h"
+#include "ReasonText.h"
 #include "RunnerReport.h"
 
 #include <QCoreApplication>
@@ -19,29 +21,23 @@ constexpr qsizetype kMaxReport = 64 * 1024;
 // stuck somewhere we cannot help; stop listening.
 constexpr int kGiveUpMs = 60 * 1000;
 
-// The reasons of the runner's own (it has no Qt, and writes English), shown
-// in the user's language; a reason from the system stays as the system said it.
-const char *const kRunnerReasons[] = {
-        //: Why a program typed without a folder could not be started.
-        QT_TRANSLATE_NOOP("BatchLauncher", "No such file in the program folder or on PATH"),
-        //: Why a program could not be started: the path names a device, a pipe or the like.
-        QT_TRANSLATE_NOOP("BatchLauncher", "not a regular file"),
+// The batch runner has no Qt and writes English; its sentences are shown in
+// the user's language, the program's name as typed.
+const FailureSentence kRunnerSentences[] = {
+        {"ProcessStarter", QT_TRANSLATE_NOOP("ProcessStarter", "Cannot start \"%1\": %2")},
+        //: %1 is a file, %2 why it could not be read.
+        {"BatchLauncher", QT_TRANSLATE_NOOP("BatchLauncher", "Cannot read \"%1\": %2")},
+        //: %1 is a document; no program to open it with was found. %2 is the system's reason.
+        {"BatchLauncher", QT_TRANSLATE_NOOP("BatchLauncher",
+                                            "Cannot open \"%1\": no program to open documents was found "
+                                            "(xdg-open: %2)")},
+        //: %1 is AppFile.bat, whose line is empty.
+        {"BatchLauncher", QT_TRANSLATE_NOOP("BatchLauncher", "\"%1\" names no program")},
 };
 
-// "Cannot start "<program>": <reason>" as the runner says it, in the user's language.
 QString inUsersLanguage(const QString &said)
 {
-    const QString start = QStringLiteral("Cannot start \"");
-    if (!said.startsWith(start))
-        return said;
-    for (const char *reason : kRunnerReasons) {
-        const QString end = QStringLiteral("\": ") + QLatin1String(reason);
-        if (said.endsWith(end) && said.size() >= start.size() + end.size())
-            return QCoreApplication::translate("ProcessStarter", "Cannot start \"%1\": %2")
-                    .arg(said.mid(start.size(), said.size() - start.size() - end.size()),
-                         QCoreApplication::translate("BatchLauncher", reason));
-    }
-    return said;
+    return failureInUsersLanguage(said, kRunnerSentences, [](const QString &reason) { return reasonText(reason); });
 }
 
 }  // namespace

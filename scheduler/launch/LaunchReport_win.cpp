@@ -3,7 +3,10 @@
 
 #include "LaunchReport.h"
 
+#include "LaunchFailureText.h"
 #include "Win32Batch.h"
+
+#include <QCoreApplication>
 
 #include <QTimer>
 
@@ -15,6 +18,28 @@ namespace {
 // is stuck somewhere we cannot help; stop listening.
 constexpr int kGiveUpMs = 60 * 1000;
 constexpr int kLookMs = 50;
+
+const FailureSentence kStartSentence[] = {
+        {"ProcessStarter", QT_TRANSLATE_NOOP("ProcessStarter", "Cannot start \"%1\": %2")},
+};
+
+// Win32Batch's own reasons; the system's come in its language already.
+const char *const kOwnReasons[] = {
+        //: Why a program could not be started: cmd.exe does not take the file for one.
+        QT_TRANSLATE_NOOP("BatchLauncher", "The command interpreter does not recognise it as a program"),
+        //: Why a program could not be started: cmd.exe failed without saying why.
+        QT_TRANSLATE_NOOP("BatchLauncher", "The command interpreter could not start it"),
+};
+
+QString inUsersLanguage(const QString &said)
+{
+    return failureInUsersLanguage(said, kStartSentence, [](const QString &reason) {
+        for (const char *own : kOwnReasons)
+            if (reason == QLatin1String(own))
+                return QCoreApplication::translate("BatchLauncher", own);
+        return reason;
+    });
+}
 
 }  // namespace
 
@@ -53,7 +78,7 @@ void LaunchReport::finish()
     const QString description = QString::fromUtf8(started ? said_.mid(starting.size()) : said_).trimmed();
     deleteLater();
     if (!description.isEmpty())
-        emit failed(description);
+        emit failed(inUsersLanguage(description));
     else if (!started)
         emit failed(vanished_);
 }

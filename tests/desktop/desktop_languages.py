@@ -3,6 +3,8 @@ LANGUAGE=de, its captions, its countdown line and its question read German,
 the question's buttons too (Qt's own translation); with English first in
 LANGUAGE it reads exactly its English texts."""
 
+import os
+
 from harness import TITLE, check, check_equal, desktop_case
 
 GERMAN = {
@@ -102,3 +104,34 @@ def case_language_german(case):
 @desktop_case()
 def case_language_english_first(case):
     reads(case, ENGLISH)
+
+
+@desktop_case()
+def case_language_german_launch_errors(case):
+    """Why a start failed reads German too, the system's reason included,
+    though the C library itself speaks English here (LANG=C.UTF-8)."""
+    not_a_program = os.path.join(case.work, "kein Programm")
+    with open(not_a_program, "wb") as f:
+        f.write(b"\x00\x01 neither a program nor a script\n")
+    os.chmod(not_a_program, 0o755)
+    case.start(extra_env={"LANGUAGE": "de", "LANG": "C.UTF-8"})
+    screen = case.screen
+    for program, reason in ((not_a_program, "Format der ausführbaren Datei ungültig"),
+                            ("/nonexistent/orvik tool", "Datei oder Ordner nicht gefunden")):
+        screen.key("alt+p")
+        screen.key("ctrl+a")
+        screen.type(program)
+        case.wait_text("Programm", program, "program field after typing")
+        screen.key("alt+k")
+        screen.type("01")
+        case.wait_text("Sek", "01", "seconds field after typing")
+        screen.key("alt+o")
+        box = screen.wait_window("Fehler", timeout=15)
+        alert = case.bus.window("Fehler")
+        check_equal([n.name for n in alert.find_all(role="label") if n.name],
+                    ["„%s“ kann nicht gestartet werden: %s" % (program, reason)], "the reason, in German")
+        screen.screenshot("error")
+        screen.activate(box)
+        screen.key("Return")
+        screen.wait_gone(box)
+        case.bus.wait(lambda: case.control("push button", "OK").has("enabled"), "the window idle again", 5)

@@ -393,25 +393,59 @@ private slots:
         QCOMPARE(w->okButton->text(), QStringLiteral("&OK"));
     }
 
-    // The batch runner writes its reasons in English; the Error box shows the
-    // runner's own in the user's language, the program's name as typed.
+    // The batch runner writes its reasons in English (it has no Qt); the
+    // Error box shows them in the user's language, the names as typed.
+    void runnerReasonsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English unchanged")
+                << "en" << QByteArray("Cannot start \"/tmp\": Is a directory\n")
+                << "Cannot start \"/tmp\": Is a directory";
+        QTest::newRow("not on PATH, a placeholder in the name")
+                << "de" << QByteArray("Cannot start \"frob %1\": No such file in the program folder or on PATH\n")
+                << "„frob %1“ kann nicht gestartet werden: Keine solche Datei im Programmordner oder im PATH";
+        QTest::newRow("a system reason")
+                << "de" << QByteArray("Cannot start \"/tmp\": Is a directory\n")
+                << "„/tmp“ kann nicht gestartet werden: Ist ein Ordner";
+        QTest::newRow("the separator inside the name")
+                << "de" << QByteArray("Cannot start \"a\": b\": Permission denied\n")
+                << "„a\": b“ kann nicht gestartet werden: Zugriff verweigert";
+        QTest::newRow("the batch file refused")
+                << "fr" << QByteArray("Cannot read \"/run/AppFile.bat\": it is a symbolic link\n")
+                << "Impossible de lire « /run/AppFile.bat » : c'est un lien symbolique";
+        QTest::newRow("an empty line")
+                << "de" << QByteArray("\"/run/AppFile.bat\" names no program\n")
+                << "„/run/AppFile.bat“ nennt kein Programm";
+        QTest::newRow("no document opener")
+                << "de"
+                << QByteArray("Cannot open \"./notes.txt\": no program to open documents was found "
+                              "(xdg-open: No such file or directory)\n")
+                << "„./notes.txt“ kann nicht geöffnet werden: Es wurde kein Programm zum Öffnen von "
+                   "Dokumenten gefunden (xdg-open: Datei oder Ordner nicht gefunden)";
+        QTest::newRow("a reason it does not know stays")
+                << "de" << QByteArray("Cannot start \"x\": Odd new trouble\n")
+                << "„x“ kann nicht gestartet werden: Odd new trouble";
+        QTest::newRow("a sentence it does not know stays")
+                << "de" << QByteArray("orvik-batch-runner: something else\n") << "orvik-batch-runner: something else";
+    }
     void runnerReasonsInTheLanguage()
     {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, said);
+        QFETCH(QString, shown);
         QObject scope;
-        QCOMPARE(translations::install(&scope, {QStringLiteral("de")}), QStringLiteral("de"));
+        // English is the program's own: nothing to load.
+        QCOMPARE(translations::install(&scope, {language}), language == u"en" ? QString() : language);
         int ends[2];
         QCOMPARE(::pipe(ends), 0);
-        const QByteArray said("Cannot start \"frob %1\": No such file in the program folder or on PATH\n");
         QCOMPARE(::write(ends[1], said.constData(), size_t(said.size())), ssize_t(said.size()));
         ::close(ends[1]);
         auto *report = new LaunchReport(FileHandle(ends[0]), QString(), &scope);
         QSignalSpy failed(report, &LaunchReport::failed);
         QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(
-                failed.first().first().toString(),
-                QStringLiteral(
-                        "„frob %1“ kann nicht gestartet werden: Keine solche Datei im Programmordner oder im "
-                        "PATH"));
+        QCOMPARE(failed.first().first().toString(), shown);
     }
 
     // Someone else holds the batch file's lock (flock AppFile.bat sleep 40):
