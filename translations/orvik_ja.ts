@@ -284,7 +284,7 @@
     <message>
         <source>&amp;About</source>
         <extracomment>Menu title; its access key may be the same as a caption&apos;s in the window (the caption wins).</extracomment>
-        <translation>バージョン情報(&amp;A)</translation>
+        <translation>バージョン情報(&amp;V)</translation>
     </message>
     <message>
         <source>About &amp;Orvik Task Scheduler</source>

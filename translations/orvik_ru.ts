@@ -284,7 +284,7 @@
     <message>
         <source>&amp;About</source>
         <extracomment>Menu title; its access key may be the same as a caption&apos;s in the window (the caption wins).</extracomment>
-        <translation>&amp;О программе</translation>
+        <translation>О прогр&amp;амме</translation>
     </message>
     <message>
         <source>About &amp;Orvik Task Scheduler</source>

@@ -284,7 +284,7 @@
     <message>
         <source>&amp;About</source>
         <extracomment>Menu title; its access key may be the same as a caption&apos;s in the window (the caption wins).</extracomment>
-        <translation>关于(&amp;A)</translation>
+        <translation>关于(&amp;U)</translation>
     </message>
     <message>
         <source>About &amp;Orvik Task Scheduler</source>

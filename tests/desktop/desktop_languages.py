@@ -135,3 +135,37 @@ def case_language_german_launch_errors(case):
         screen.key("Return")
         screen.wait_gone(box)
         case.bus.wait(lambda: case.control("push button", "OK").has("enabled"), "the window idle again", 5)
+
+
+# Keys of a pc105 keyboard by position, as the X server numbers them.
+KEY_H, KEY_O, KEY_J, KEY_Y = 43, 32, 44, 29
+
+
+@desktop_case()
+def case_language_russian_layout(case):
+    """In Russian, with the Russian layout active (and US English second, as
+    Russian desktops set it up), OK's Latin access key is the key marked O
+    and Cancel's Cyrillic one the key marked J (О), as in Qt's own Russian
+    buttons; the question's "Нет" is the key marked Y (Н).
+    Before, the menu's "&О программе" took Cancel's key."""
+    case.start(extra_env={"LANGUAGE": "ru"})
+    screen = case.screen
+    screen._run(["setxkbmap", "-layout", "ru,us"])
+    frame = case.main_frame()
+    program = frame.find(role="text", name="Программа")
+    screen.key("alt+%d" % KEY_H)  # П&рограмма
+    screen.type("/bin/true")
+    case.bus.wait(lambda: program.text() == "/bin/true", "the program field to take the path")
+    # xdotool sends a number as the key itself: what the layout makes of it is the program's to see.
+    screen.key("alt+%d" % KEY_O)
+    cancel = case.bus.wait(lambda: frame.find_all(role="push button", name="Отмена"),
+                           "OK to start the countdown and read Отмена")[0]
+    check(cancel.has("focused"), "Отмена has the focus")
+    screen.key("alt+%d" % KEY_J)
+    box = screen.wait_window("Отмена", timeout=5)
+    alert = case.bus.window("Отмена")
+    check_equal(sorted(b.name for b in alert.find_all(role="push button")), ["Да", "Нет"], "answers")
+    screen.activate(box)
+    screen.key("alt+%d" % KEY_Y)
+    screen.wait_gone(box)
+    check_equal(len(frame.find_all(role="push button", name="Отмена")), 1, "the task pending after Нет")

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +78,17 @@ QStringList sharedAccessKeys(QWidget *window, QWidget *within)
         if (keys.contains(key))
             shared << keys.value(key) + " / " + c->objectName() + " (" + key + ")";
         keys.insert(key, c->objectName());
+    }
+    // The menu bar's titles answer to Alt and their key as well.
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (QAction *title : bar->actions()) {
+            const QChar key = accessKey(title->text());
+            if (key.isNull())
+                continue;
+            if (keys.contains(key))
+                shared << keys.value(key) + " / menu " + title->text() + " (" + key + ")";
+            keys.insert(key, title->text());
+        }
     }
     return shared;
 }
