@@ -30,9 +30,33 @@ find_path(ORVIK_QT_TRANSLATIONS qtbase_de.qm
   HINTS ${QT6_INSTALL_PREFIX}/translations ${QT_HOST_PATH}/share/qt6/translations
   PATHS /usr/share/qt6/translations
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# Only the texts of the classes the program shows (Windows.cmake's list;
+# QShortcut names the keys of menu shortcuts, QGuiApplication holds the
+# language's writing direction): a third of the size.
+set(kept_qt_contexts
+  QFileDialog QFileSystemModel QAbstractFileIconProvider QMessageBox QPlatformTheme QDialogButtonBox
+  QDialog QWhatsThisAction QShortcut QLineEdit QWidgetTextControl QUnicodeControlCharacterMenu
+  QAbstractSpinBox QScrollBar QComboBox QAccessibleActionInterface QGuiApplication QApplication QWidget
+  QFile QFileDevice QIODevice QSaveFile QCommandLineParser CloseButton)
+find_program(ORVIK_LCONVERT lconvert
+  HINTS ${QT_HOST_PATH}/lib/qt6/bin ${QT_HOST_PATH}/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(ORVIK_LRELEASE lrelease
+  HINTS ${QT_HOST_PATH}/lib/qt6/bin ${QT_HOST_PATH}/bin NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+list(JOIN kept_qt_contexts "," kept_qt_contexts)
+set(trimmed_qt_translations)
 foreach(language IN LISTS ORVIK_LANGUAGES)
-  install(FILES ${ORVIK_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION translations)
+  set(trimmed ${CMAKE_CURRENT_BINARY_DIR}/qt-translations/qtbase_${language}.qm)
+  add_custom_command(OUTPUT ${trimmed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/qt-translations
+    COMMAND ${CMAKE_COMMAND} -DLCONVERT=${ORVIK_LCONVERT} -DLRELEASE=${ORVIK_LRELEASE}
+            -DINPUT=${ORVIK_QT_TRANSLATIONS}/qtbase_${language}.qm -DOUTPUT=${trimmed}
+            "-DKEEP=${kept_qt_contexts}" -P ${CMAKE_CURRENT_LIST_DIR}/QtTranslationsTrim.cmake
+    DEPENDS ${ORVIK_QT_TRANSLATIONS}/qtbase_${language}.qm ${CMAKE_CURRENT_LIST_DIR}/QtTranslationsTrim.cmake
+    VERBATIM)
+  list(APPEND trimmed_qt_translations ${trimmed})
 endforeach()
+add_custom_target(orvik_qt_translations ALL DEPENDS ${trimmed_qt_translations})
+install(FILES ${trimmed_qt_translations} DESTINATION translations)
 
 # MinGW's own runtime: the C++ library, its unwinder and the threads of the
 # posix flavour. The compiler knows where its files are. (With MSVC the

@@ -210,9 +210,10 @@ def build(args, layout):
 
 
 # What a user downloads: no debugging data, no plugin the program never
-# loads, and a size to match (10.7 MB stripped, with Qt's own translations
-# for the nine languages 11.2 MB; unstripped it was 13 MB).
-MAX_ZIP_BYTES = 11_500_000
+# loads, and a size to match (10.7 MB stripped; with all of Qt's own
+# translations for the nine languages 11.2 MB, with the part the program
+# shows 10.9 MB; unstripped it was 13 MB).
+MAX_ZIP_BYTES = 11_000_000
 UNUSED_FILES = ("imageformats/qico.dll",)
 
 
