@@ -117,7 +117,6 @@ class Layout:
 
     def __init__(self, build):
         self.root = build
-        self.tree = os.path.join(build, "build")
         self.packages = os.path.join(build, "packages")
         self.unpacked = os.path.join(build, "unpacked")
         self.prefix = os.path.join(build, "wineprefix")
@@ -159,29 +158,69 @@ def wine_env(layout, base=None):
 # -- steps ----------------------------------------------------------------
 
 
+# The README's section on making the Windows packages: its commands are run
+# exactly as written, in a copy of the source tree, and their packages are
+# the ones this tier drives.
+README_WINDOWS_SECTION = "### Making the Windows packages on Debian"
+
+
+def readme_windows_commands(source):
+    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    check(README_WINDOWS_SECTION in lines, "README.md has no section %r" % README_WINDOWS_SECTION)
+    commands = []
+    for line in lines[lines.index(README_WINDOWS_SECTION) + 1:]:
+        if line.startswith("    "):
+            commands.append(line[4:])
+        elif commands and line.strip():
+            break
+    check(commands, "no commands under %r in README.md" % README_WINDOWS_SECTION)
+    return commands
+
+
+def copy_of_source(source, into):
+    """The source tree as a user has it (tracked files and new ones, nothing
+    ignored such as build folders), copied into `into`; files that have not
+    changed since the last copy are left as they are, for a quicker build."""
+    listed = subprocess.run(["git", "ls-files", "-z", "--cached", "--others", "--exclude-standard"],
+                            cwd=source, capture_output=True)
+    if listed.returncode != 0:
+        missing("a git checkout of the source (git ls-files)")
+    for name in sorted(set(n for n in listed.stdout.decode().split("\0") if n)):
+        origin, copy = os.path.join(source, name), os.path.join(into, name)
+        if not os.path.isfile(origin):
+            continue  # removed from the work tree, not yet from git
+        there = os.stat(copy) if os.path.exists(copy) else None
+        here = os.stat(origin)
+        if there and there.st_size == here.st_size and there.st_mtime == here.st_mtime:
+            continue
+        os.makedirs(os.path.dirname(copy), exist_ok=True)
+        shutil.copy2(origin, copy)
+    return into
+
+
 def build(args, layout):
-    qt = qt_prefix()
+    qt_prefix()
     for tool, package in (("x86_64-w64-mingw32-g++-posix", "g++-mingw-w64-x86-64-posix"),
                           ("x86_64-w64-mingw32-windres", "binutils-mingw-w64-x86-64"),
                           ("makensis", "nsis")):
         if not first_program(tool):
             missing(f"{tool} ({package})")
-    # The windows preset, as a user makes the packages (README), in the
-    # tier's own folder; it takes Qt for Windows from ORVIK_QT_WINDOWS.
-    configure = ["cmake", "--preset", "windows", "-B", layout.tree]
-    if shutil.which("ccache"):
-        configure.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
+    commands = readme_windows_commands(args.source)
+    copy = copy_of_source(args.source, os.path.join(args.build, "source"))
+    say("the README's commands, in %s:\n  %s" % (copy, "\n  ".join(commands)))
     started = time.monotonic()
-    if run(configure, env=dict(os.environ, ORVIK_QT_WINDOWS=qt), cwd=args.source) != 0:
+    # As a user runs them, in one shell that stops at the first failure.
+    script = "set -euo pipefail\n" + "\n".join(commands) + "\n"
+    if run(["nice", "-n", "19", "bash", "-c", script], cwd=copy, timeout=1800) != 0:
+        say("the README's commands for the Windows packages failed")
         return 1
-    if run(["nice", "-n", "19", "cmake", "--build", layout.tree, "--parallel", str(os.cpu_count() or 2)],
-           timeout=1800) != 0:
-        return 1
-    say(f"program built in {time.monotonic() - started:.0f} s")
+    say(f"program built and packed in {time.monotonic() - started:.0f} s")
     shutil.rmtree(layout.packages, ignore_errors=True)
-    for generator in ("ZIP", "NSIS"):
-        if run(["cpack", "-G", generator, "-B", layout.packages], cwd=layout.tree) != 0:
-            return 1
+    os.makedirs(layout.packages)
+    made = os.path.join(copy, "build-windows")
+    for package in glob.glob(os.path.join(made, "orvik-task-scheduler-*-windows-x64.*")):
+        shutil.copy2(package, layout.packages)
     zips = glob.glob(os.path.join(layout.packages, "*.zip"))
     if len(zips) != 1:
         say("one zip expected, found:", zips)
@@ -316,17 +355,26 @@ class Case:
         self.clipboards = []
         self.code_page = 437
 
-    def start_desktop(self, lang=None):
+    def start_desktop(self, lang=None, display_lang=None):
+        """`lang` is the system's locale; `display_lang`, when given, the
+        user's display language, as on a Windows whose display language
+        differs from its locale for programs that are not Unicode."""
         self.session.start()
         self.screen = Screen(self.session.env, self.layout.shots, self.name)
         # Wine hands DISPLAY on to the program, as it would be on a Windows
         # machine with an X server: the program must not take it for its own.
         self.env = wine_env(self.layout, self.session.env)
         if lang:
-            # Wine takes the console's (OEM) code page from the language.
+            # Wine takes the code pages (the console's OEM one among them)
+            # from LC_CTYPE and the display language from LC_MESSAGES.
             self.env.update({"LANG": lang, "LC_ALL": lang})
             self.env.update(locale_env(self.layout.root, lang))
             self.code_page = CODE_PAGES[lang]
+        if display_lang:
+            # Both locales must exist, or the C library takes neither.
+            self.env.update(locale_env(self.layout.root, display_lang))
+            del self.env["LC_ALL"]
+            self.env.update({"LC_CTYPE": lang, "LC_MESSAGES": display_lang})
 
     def wine(self, name, arguments, extra_env=None):
         """Starts a Windows program; returns its Popen (the Wine process is
@@ -696,7 +744,9 @@ def check_beyond_code_page(case, main, batch, marker):
 
 def code_page_case(lang):
     def case_code_page(case):
-        case.start_desktop(lang)
+        # English on screen (the case types English access keys), the
+        # locale's code page in the console.
+        case.start_desktop(lang, display_lang="en_US.UTF-8")
         folder = copy_program(case, "program")
         marker = os.path.join(case.work, "started.txt")
         scheduler, main = case.start_program(folder, {"ORVIK_RECORD": windows_path(marker)})
