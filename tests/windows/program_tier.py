@@ -366,7 +366,7 @@ class Case:
         self.env = wine_env(self.layout, self.session.env)
         if lang:
             # Wine takes the code pages (the console's OEM one among them)
-            # from LC_CTYPE and the display language from LC_MESSAGES.
+            # from LC_CTYPE, the display language from LANG.
             self.env.update({"LANG": lang, "LC_ALL": lang})
             self.env.update(locale_env(self.layout.root, lang))
             self.code_page = CODE_PAGES[lang]
@@ -374,7 +374,7 @@ class Case:
             # Both locales must exist, or the C library takes neither.
             self.env.update(locale_env(self.layout.root, display_lang))
             del self.env["LC_ALL"]
-            self.env.update({"LC_CTYPE": lang, "LC_MESSAGES": display_lang})
+            self.env.update({"LANG": display_lang, "LC_CTYPE": lang})
 
     def wine(self, name, arguments, extra_env=None):
         """Starts a Windows program; returns its Popen (the Wine process is
@@ -909,6 +909,22 @@ def listen_for_bells(case):
              "the bell listener", 10)
 
 
+def foreground_title(case):
+    """The title of Windows' foreground window. Under Wine the window
+    manager's idea of the active window can lag behind it: Wine gives the
+    keys to the foreground window whatever the window manager says."""
+    status, said = case.wine_run([case.layout.style_reader, "--active"])
+    for line in said.splitlines():
+        if line.startswith("foreground "):
+            return line.split(" ", 1)[1].strip().strip('"')
+    return None
+
+
+def comes_back(case, window, what):
+    wait_for(lambda: case.screen.stacking()[-1] == window, what + " on top", 5)
+    wait_for(lambda: foreground_title(case) == "About", what + " the foreground window", 5)
+
+
 def case_resurfacing(case):
     case.start_desktop()
     _, main = case.start_program(case.layout.program_folder())
@@ -924,9 +940,8 @@ def case_resurfacing(case):
     spot = screen.uncovered_point(main, [about], [(5, mh - 5), (mw - 5, mh - 5), (5, 40), (mw - 5, 40)])
     check(spot is not None, "a part of the main window that the About window leaves bare")
     screen.click(main, *spot)
-    screen.wait_active(about, timeout=5)
+    comes_back(case, about, "the About window")
     wait_for(lambda: bell_count(case) >= 1, "a beep as the About window comes back", 5)
-    check_equal(screen.stacking()[-1], about, "the window on top after the click")
 
     # With the card open too, the card comes first.
     screen.click(about, 8655 // 15 + 5, 105 // 15 + 7)
@@ -936,10 +951,13 @@ def case_resurfacing(case):
     spot = screen.uncovered_point(main, [about, card], [(5, mh - 5), (mw - 5, mh - 5), (5, 40), (mw - 5, 40)])
     check(spot is not None, "a part of the main window that the other two leave bare")
     screen.click(main, *spot)
-    screen.wait_active(card, timeout=5)
+    comes_back(case, card, "the card")
     wait_for(lambda: bell_count(case) > beeps, "a beep as the card comes back", 5)
-    check_equal(screen.stacking()[-1], card, "the window on top after the click")
     screen.screenshot("card-back")
+    # The keys go to the card: Escape closes it, and the About window is next.
+    screen.key("Escape")
+    screen.wait_gone(card)
+    check(about in screen.windows("About"), "the About window after the card closed")
 
 
 def case_about_links(case):
