@@ -30,9 +30,9 @@ find_path(ORVIK_QT_TRANSLATIONS qtbase_de.qm
   HINTS ${QT6_INSTALL_PREFIX}/translations ${QT_HOST_PATH}/share/qt6/translations
   PATHS /usr/share/qt6/translations
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-# Only the texts of the classes the program shows (Windows.cmake's list;
-# QShortcut names the keys of menu shortcuts, QGuiApplication holds the
-# language's writing direction): a third of the size.
+# Only the texts of the classes the program shows (QShortcut names the keys
+# of menu shortcuts, QGuiApplication holds the language's writing
+# direction): a third of the size.
 set(kept_qt_contexts
   QFileDialog QFileSystemModel QAbstractFileIconProvider QMessageBox QPlatformTheme QDialogButtonBox
   QDialog QWhatsThisAction QShortcut QLineEdit QWidgetTextControl QUnicodeControlCharacterMenu

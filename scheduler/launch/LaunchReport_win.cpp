@@ -7,7 +7,6 @@
 #include "Win32Batch.h"
 
 #include <QCoreApplication>
-
 #include <QTimer>
 
 #include <io.h>

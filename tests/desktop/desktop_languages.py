@@ -4,6 +4,7 @@ the question's buttons too (Qt's own translation); with English first in
 LANGUAGE it reads exactly its English texts."""
 
 import os
+import subprocess
 
 from harness import TITLE, check, check_equal, desktop_case
 
@@ -150,7 +151,7 @@ def case_language_russian_layout(case):
     Before, the menu's "&О программе" took Cancel's key."""
     case.start(extra_env={"LANGUAGE": "ru"})
     screen = case.screen
-    screen._run(["setxkbmap", "-layout", "ru,us"])
+    subprocess.run(["setxkbmap", "-layout", "ru,us"], env=case.session.env, check=True, timeout=15)
     frame = case.main_frame()
     program = frame.find(role="text", name="Программа")
     screen.key("alt+%d" % KEY_H)  # П&рограмма

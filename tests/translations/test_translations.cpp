@@ -64,32 +64,27 @@ QStringList faultsOn(QWidget *container, const QSet<QString> &intended = {})
     return faults;
 }
 
-// Two shown controls of `window` that answer to one access key.
+// Two shown controls of `window`, or a control and a menu title, that
+// answer to one access key.
 QStringList sharedAccessKeys(QWidget *window, QWidget *within)
 {
     QStringList shared;
     QHash<QChar, QString> keys;
-    for (QWidget *c : within->findChildren<QWidget *>()) {
-        if (!c->isVisibleTo(window))
-            continue;
-        const QChar key = accessKey(captionOf(c));
+    const auto note = [&](const QString &caption, const QString &name) {
+        const QChar key = accessKey(caption);
         if (key.isNull())
-            continue;
+            return;
         if (keys.contains(key))
-            shared << keys.value(key) + " / " + c->objectName() + " (" + key + ")";
-        keys.insert(key, c->objectName());
-    }
+            shared << keys.value(key) + " / " + name + " (" + key + ")";
+        keys.insert(key, name);
+    };
+    for (QWidget *c : within->findChildren<QWidget *>())
+        if (c->isVisibleTo(window))
+            note(captionOf(c), c->objectName());
     // The menu bar's titles answer to Alt and their key as well.
-    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
-        for (QAction *title : bar->actions()) {
-            const QChar key = accessKey(title->text());
-            if (key.isNull())
-                continue;
-            if (keys.contains(key))
-                shared << keys.value(key) + " / menu " + title->text() + " (" + key + ")";
-            keys.insert(key, title->text());
-        }
-    }
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        for (QAction *title : bar->actions())
+            note(title->text(), "menu " + title->text());
     return shared;
 }
 
